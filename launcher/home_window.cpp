@@ -1,0 +1,90 @@
+#include "home_window.h"
+
+#include "foreground.h"
+#include "launch_log.h"
+#include "process_start.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+using namespace tavrin;
+
+HomeWindow::HomeWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_launchSetup(LaunchSetup::standard())
+{
+    setWindowTitle(QStringLiteral("TAVRIN Meridel 1.0"));
+    resize(1680, 940);
+    setMinimumSize(1280, 820);
+    buildUi();
+}
+
+HomeWindow::~HomeWindow() = default;
+
+void HomeWindow::buildUi()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    setCentralWidget(central);
+}
+
+void HomeWindow::launch(const QString &exe, const QList<QString> &args)
+{
+    writeLaunchLog(QStringLiteral("launch exe=") + exe + QStringLiteral(" args=") + args.join(QLatin1Char(',')));
+
+    const QString componentSwitch = engineSwitchFor(exe);
+    if (!componentSwitch.isEmpty()) {
+        launchEngine(componentSwitch, args);
+        return;
+    }
+    launchOther(exe, args);
+}
+
+void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args)
+{
+    const QString engine = firstExisting(m_launchSetup.engineCandidates);
+    if (engine.isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("TAVRIN Meridel"),
+                                 QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on "
+                                                "this machine. Re-run the TAVRIN Meridel installer."),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+
+    const EngineProfile profile = engineProfile(m_launchSetup.applicationDir);
+    seedEngineProfile(profile);
+    const QStringList arguments = engineArguments(componentSwitch, profile.root, args);
+
+    platform::allowAnyProcessToTakeForeground();
+    writeLaunchLog(QStringLiteral("about to startDetached soffice=") + engine + QStringLiteral(" args=")
+                   + arguments.join(QLatin1Char('|')));
+    const QString workingDirectory = QFileInfo(engine).absolutePath();
+    platform::allowAnyProcessToTakeForeground();
+    const platform::DetachedStart started = platform::startDetached(engine, arguments, workingDirectory);
+    writeLaunchLog(QStringLiteral("cmd/start/B launch ok=%1 err=%2 cwd=%3 cmd=%4")
+                       .arg(started.ok ? QStringLiteral("true") : QStringLiteral("false"))
+                       .arg(started.error)
+                       .arg(workingDirectory, started.commandLine));
+}
+
+void HomeWindow::launchOther(const QString &exe, const QList<QString> &args)
+{
+    Q_UNUSED(exe);
+    Q_UNUSED(args);
+}
+
+void HomeWindow::onTileClicked(const QString &exe)
+{
+    launch(exe, {});
+}
+
+void HomeWindow::onSidebarAction(const QString &action)
+{
+    Q_UNUSED(action);
+}
+
+void HomeWindow::onQuickAction(const QString &action)
+{
+    onSidebarAction(action);
+}

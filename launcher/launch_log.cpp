@@ -1,0 +1,43 @@
+#include "launch_log.h"
+
+#include "launch_plan.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace tavrin {
+
+QString launchLogPath()
+{
+    return launcherDataFolder() + QStringLiteral("/launch.log");
+}
+
+QString escapeLogMessage(const QString &message)
+{
+    QString escaped;
+    escaped.reserve(message.size());
+    for (const QChar c : message) {
+        switch (c.unicode()) {
+        case u'\\': escaped += QLatin1String("\\\\"); break;
+        case u'\r': escaped += QLatin1String("\\r"); break;
+        case u'\n': escaped += QLatin1String("\\n"); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+void writeLaunchLog(const QString &message)
+{
+    const QString path = launchLogPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString line = QDateTime::currentDateTime().toString(Qt::ISODate) + QStringLiteral(" | ")
+                         + escapeLogMessage(message) + QLatin1Char('\n');
+    file.write(line.toUtf8());
+}
+
+} // namespace tavrin

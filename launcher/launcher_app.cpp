@@ -1,0 +1,33 @@
+#include "launcher_app.h"
+
+#include "home_window.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace tavrin {
+
+void applyLauncherIdentity(QApplication &app)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRIN Meridel 1.0"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(10.0);
+    app.setFont(font);
+}
+
+int runLauncher(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    applyLauncherIdentity(app);
+    HomeWindow window;
+    window.show();
+    return app.exec();
+}
+
+} // namespace tavrin

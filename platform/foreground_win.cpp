@@ -1,0 +1,12 @@
+#include "foreground.h"
+
+#include <windows.h>
+
+namespace tavrin::platform {
+
+void allowAnyProcessToTakeForeground()
+{
+    AllowSetForegroundWindow(ASFW_ANY);
+}
+
+} // namespace tavrin::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace tavrin::test {
+
+// Runs `handle` on the next modal widget that opens (a message box or a file dialog), from the
+// event loop that the modal widget runs itself. The product code shows its boxes unchanged.
+void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs = 10000);
+
+// What a message box showed before it was closed by the driver.
+struct SeenBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+};
+
+// Closes the next message box with its default or first button and reports what it said.
+// Keep the returned pointer alive until the box has been shown.
+std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs = 10000);
+
+// Types `path` into the next file dialog and accepts it, or rejects the dialog when `path` is empty.
+// The returned string is the dialog's window title.
+std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs = 10000);
+
+} // namespace tavrin::test

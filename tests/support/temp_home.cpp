@@ -1,0 +1,44 @@
+#include "temp_home.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tavrin::test {
+
+namespace {
+
+void restore(const char *name, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+} // namespace
+
+TempHome::TempHome()
+    : m_savedHome(qgetenv("HOME"))
+    , m_savedDataHome(qgetenv("XDG_DATA_HOME"))
+    , m_savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    , m_savedCacheHome(qgetenv("XDG_CACHE_HOME"))
+{
+    if (m_savedHome.isEmpty())
+        m_savedHome = QByteArray();
+    const QByteArray home = QFile::encodeName(m_dir.path());
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+TempHome::~TempHome()
+{
+    restore("HOME", m_savedHome);
+    restore("XDG_DATA_HOME", m_savedDataHome);
+    restore("XDG_CONFIG_HOME", m_savedConfigHome);
+    restore("XDG_CACHE_HOME", m_savedCacheHome);
+}
+
+} // namespace tavrin::test

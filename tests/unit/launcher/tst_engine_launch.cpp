@@ -1,0 +1,251 @@
+#include "fake_program.h"
+#include "home_window.h"
+#include "launch_log.h"
+#include "launch_plan.h"
+#include "launcher_app.h"
+#include "modal_driver.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <QtTest>
+
+using namespace tavrin;
+
+namespace {
+
+QStringList logMessages()
+{
+    QFile file(launchLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList messages;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
+    return messages;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestEngineLaunch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        m_appDir = m_home->filePath(QStringLiteral("app folder"));
+        QDir().mkpath(m_appDir);
+        m_setup.applicationDir = m_appDir;
+        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("first/soffice")),
+                                    m_home->filePath(QStringLiteral("second (x86)/program/soffice"))};
+    }
+    void cleanup() { m_home.reset(); }
+
+    void secondCandidateArgumentsAndLogLines()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(1));
+        QVERIFY(engine.isValid());
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+
+        const QString document = QStringLiteral("/home/ann/My Documents/Plan.docx");
+        window.launch(QStringLiteral("TavrinWrite.exe"), {document});
+
+        const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        const QString profileRoot = launcherDataFolder() + QStringLiteral("/user-profile");
+        QVERIFY(profileRoot.contains(QLatin1Char(' '))); // "Corvane Systems"
+        const QString profileUrl = QUrl::fromLocalFile(profileRoot).toString(QUrl::FullyEncoded);
+        QVERIFY(profileUrl.contains(QStringLiteral("Corvane%20Systems")));
+        const QStringList expected{QStringLiteral("--writer"), QStringLiteral("--nologo"),
+                                   QStringLiteral("--nofirststartwizard"), QStringLiteral("--norestore"),
+                                   QStringLiteral("-env:UserInstallation=") + profileUrl, document};
+        QCOMPARE(runs.first().arguments, expected);
+        const QString engineFolder = QFileInfo(m_setup.engineCandidates.at(1)).absolutePath();
+        QCOMPARE(runs.first().workingDirectory, engineFolder);
+        QVERIFY(QFileInfo(profileRoot + QStringLiteral("/user")).isDir());
+
+        const QStringList log = logMessages();
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(log.at(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + document);
+        QCOMPARE(log.at(1), QStringLiteral("about to startDetached soffice=") + m_setup.engineCandidates.at(1)
+                                + QStringLiteral(" args=") + expected.join(QLatin1Char('|')));
+        QCOMPARE(log.at(2), QStringLiteral("cmd/start/B launch ok=true err=0 cwd=%1 cmd='%2' --writer --nologo "
+                                           "--nofirststartwizard --norestore -env:UserInstallation=%3 '%4'")
+                                .arg(engineFolder, m_setup.engineCandidates.at(1), profileUrl, document));
+    }
+
+    void componentSwitches_data()
+    {
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("componentSwitch");
+        QTest::newRow("write") << QStringLiteral("TavrinWrite.exe") << QStringLiteral("--writer");
+        QTest::newRow("sheets") << QStringLiteral("TavrinSheets.exe") << QStringLiteral("--calc");
+        QTest::newRow("present") << QStringLiteral("TavrinPresent.exe") << QStringLiteral("--impress");
+        QTest::newRow("database") << QStringLiteral("TavrinDatabase.exe") << QStringLiteral("--base");
+        QTest::newRow("case differs") << QStringLiteral("tavrinwrite.exe") << QString();
+        QTest::newRow("no suffix") << QStringLiteral("TavrinWrite") << QString();
+        QTest::newRow("pdf") << QStringLiteral("TavrinPDF.exe") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void componentSwitches()
+    {
+        QFETCH(QString, exe);
+        QFETCH(QString, componentSwitch);
+        QCOMPARE(engineSwitchFor(exe), componentSwitch);
+    }
+
+    void caseDifferingIdentifierStartsNoEngine()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        auto box = test::closeNextMessageBox(3000); // whatever the other branches show
+        window.launch(QStringLiteral("TavrinWRITE.exe"), {});
+        QTest::qWait(300);
+        QVERIFY(engine.runs().isEmpty());
+        QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinWRITE.exe args="));
+        QVERIFY(!logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("soffice=")));
+    }
+
+    void reseedsBeforeEveryLaunch()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        const EngineProfile profile = engineProfile(m_appDir);
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+
+        QVERIFY(writeFile(profile.seedSource, "<seed version=\"1\"/>"));
+        window.launch(QStringLiteral("TavrinSheets.exe"), {});
+        QCOMPARE(readFile(profile.seededFile), QByteArray("<seed version=\"1\"/>"));
+
+        // The engine rewrites its own copy; the next launch puts the branding back.
+        QVERIFY(writeFile(profile.seededFile, "<engine wrote this/>"));
+        QVERIFY(writeFile(profile.seedSource, "<seed version=\"2\"/>"));
+        window.launch(QStringLiteral("TavrinSheets.exe"), {});
+        QCOMPARE(readFile(profile.seededFile), QByteArray("<seed version=\"2\"/>"));
+        QCOMPARE(engine.waitForRuns(2).size(), 2);
+    }
+
+    void seedAbsentKeepsEarlierCopy()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        const EngineProfile profile = engineProfile(m_appDir);
+        QVERIFY(writeFile(profile.seededFile, "<seeded earlier/>"));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.launch(QStringLiteral("TavrinPresent.exe"), {});
+        QCOMPARE(engine.waitForRuns(1).size(), 1);
+        QCOMPARE(readFile(profile.seededFile), QByteArray("<seeded earlier/>"));
+    }
+
+    void missingEngineShowsBox()
+    {
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        auto box = test::closeNextMessageBox();
+        window.launch(QStringLiteral("TavrinWrite.exe"), {});
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("TAVRIN Meridel"));
+        QCOMPARE(box->text, QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on this "
+                                           "machine. Re-run the TAVRIN Meridel installer."));
+        QCOMPARE(logMessages(), QStringList{QStringLiteral("launch exe=TavrinWrite.exe args=")});
+        QVERIFY(!QFileInfo::exists(engineProfile(m_appDir).root));
+    }
+
+    void unwritableLogStillLaunches()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        QVERIFY(QDir().mkpath(launchLogPath())); // a folder where the log file should be
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.launch(QStringLiteral("TavrinWrite.exe"), {});
+        QCOMPARE(engine.waitForRuns(1).size(), 1);
+    }
+
+    void hostileDocumentNamesArriveUnaltered_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces") << QStringLiteral("/tmp/My  Documents/Plan B.docx");
+        QTest::newRow("shell specials") << QStringLiteral("/tmp/a&b^c%d!e(f)g'h\"i$j`k;l.docx");
+        QTest::newRow("substitution") << QStringLiteral("/tmp/$(touch pwned)`id`.docx");
+        QTest::newRow("percent vars") << QStringLiteral("/tmp/100%PATH%.docx");
+        QTest::newRow("leading dash") << QStringLiteral("-p");
+        QTest::newRow("backslashes") << QStringLiteral("C:\\Docs\\a\\\\\"b.docx");
+        QTest::newRow("non-ASCII") << QStringLiteral("/tmp/Überblick 報告 ü.docx");
+        QTest::newRow("long") << QStringLiteral("/tmp/") + QString(230, QLatin1Char('x')) + QStringLiteral(".docx");
+        QTest::newRow("newline") << QStringLiteral("/tmp/two\nlines.docx");
+    }
+    void hostileDocumentNamesArriveUnaltered()
+    {
+        QFETCH(QString, name);
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.launch(QStringLiteral("TavrinWrite.exe"), {name});
+        const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.size(), 6);
+        QCOMPARE(runs.first().arguments.last(), name);
+        QCOMPARE(logMessages().size(), 3); // escaped line breaks keep one message per line
+    }
+
+    void failedStartIsLoggedWithErrno()
+    {
+        // Present but not executable: the start fails with EACCES.
+        QVERIFY(writeFile(m_setup.engineCandidates.at(0), "not a program"));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.launch(QStringLiteral("TavrinWrite.exe"), {});
+        const QString last = logMessages().value(2);
+        QVERIFY2(last.startsWith(QStringLiteral("cmd/start/B launch ok=false err=%1 cwd=").arg(EACCES)),
+                 qPrintable(last));
+    }
+
+    void defaultFontIsInForce()
+    {
+        applyLauncherIdentity(*qApp);
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TAVRIN Meridel"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("TAVRIN Meridel 1.0"));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Corvane Systems"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0"));
+        HomeWindow window;
+        QWidget *central = window.centralWidget();
+        QVERIFY(central);
+        QCOMPARE(central->font().family(), QStringLiteral("Segoe UI"));
+        QCOMPARE(central->font().pointSizeF(), 10.0);
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+    QString m_appDir;
+    LaunchSetup m_setup;
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+    TestEngineLaunch test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_engine_launch.moc"
