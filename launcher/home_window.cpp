@@ -6,7 +6,6 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QWidget>
 
 using namespace tavrin;
 
@@ -21,13 +20,6 @@ HomeWindow::HomeWindow(QWidget *parent)
 }
 
 HomeWindow::~HomeWindow() = default;
-
-void HomeWindow::buildUi()
-{
-    auto *central = new QWidget(this);
-    central->setObjectName(QStringLiteral("central"));
-    setCentralWidget(central);
-}
 
 void HomeWindow::launch(const QString &exe, const QList<QString> &args)
 {
@@ -66,25 +58,4 @@ void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QStrin
                        .arg(started.ok ? QStringLiteral("true") : QStringLiteral("false"))
                        .arg(started.error)
                        .arg(workingDirectory, started.commandLine));
-}
-
-void HomeWindow::launchOther(const QString &exe, const QList<QString> &args)
-{
-    Q_UNUSED(exe);
-    Q_UNUSED(args);
-}
-
-void HomeWindow::onTileClicked(const QString &exe)
-{
-    launch(exe, {});
-}
-
-void HomeWindow::onSidebarAction(const QString &action)
-{
-    Q_UNUSED(action);
-}
-
-void HomeWindow::onQuickAction(const QString &action)
-{
-    onSidebarAction(action);
 }
