@@ -18,7 +18,9 @@ void restore(const char *name, const QByteArray &value)
 } // namespace
 
 TempHome::TempHome()
-    : m_savedHome(qgetenv("HOME"))
+    // A fixed template: the folder name then appears literally in file URLs and command lines.
+    : m_dir(QDir::tempPath() + QStringLiteral("/tavrin-home-XXXXXX"))
+    , m_savedHome(qgetenv("HOME"))
     , m_savedDataHome(qgetenv("XDG_DATA_HOME"))
     , m_savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
     , m_savedCacheHome(qgetenv("XDG_CACHE_HOME"))
