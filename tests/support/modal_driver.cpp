@@ -16,22 +16,30 @@ namespace tavrin::test {
 
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
 {
-    auto deadline = std::make_shared<QDeadlineTimer>(timeoutMs);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [handle, deadline, poll]() {
+    // The poll runs inside whatever event loop is current, including the one a modal box runs.
+    // The application owns the timer, so a poll still pending at exit is cleaned up with it.
+    auto *poll = new QTimer(qApp);
+    poll->setObjectName(QStringLiteral("tavrin-modal-poll"));
+    poll->setInterval(10);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, handle, deadline]() {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
+        const bool found = modal && modal->isVisible();
+        if (found || deadline.hasExpired()) {
+            poll->stop();
+            poll->deleteLater();
+        }
+        if (found)
             handle(modal);
-            *poll = nullptr; // break the self-reference
-            return;
-        }
-        if (deadline->hasExpired()) {
-            *poll = nullptr;
-            return;
-        }
-        QTimer::singleShot(10, qApp, *poll);
-    };
-    QTimer::singleShot(0, qApp, *poll);
+    });
+    poll->start();
+}
+
+void cancelModalHandlers()
+{
+    const QList<QTimer *> polls = qApp->findChildren<QTimer *>(QStringLiteral("tavrin-modal-poll"), Qt::FindDirectChildrenOnly);
+    for (QTimer *poll : polls)
+        delete poll;
 }
 
 std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs)

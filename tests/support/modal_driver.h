@@ -12,6 +12,10 @@ namespace tavrin::test {
 // event loop that the modal widget runs itself. The product code shows its boxes unchanged.
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs = 10000);
 
+// Drops every handler that is still waiting, so that a handler set up by one test function
+// cannot act on a box of the next. Call it from the test's cleanup().
+void cancelModalHandlers();
+
 // What a message box showed before it was closed by the driver.
 struct SeenBox
 {

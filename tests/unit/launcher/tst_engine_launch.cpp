@@ -57,7 +57,11 @@ private slots:
         m_setup.engineCandidates = {m_home->filePath(QStringLiteral("first/soffice")),
                                     m_home->filePath(QStringLiteral("second (x86)/program/soffice"))};
     }
-    void cleanup() { m_home.reset(); }
+    void cleanup()
+    {
+        test::cancelModalHandlers();
+        m_home.reset();
+    }
 
     void secondCandidateArgumentsAndLogLines()
     {
