@@ -1,0 +1,64 @@
+# Install layout: every program in one application folder, with the folders the programs look for
+# beside them (branding/ for the engine profile seed, modules/ for companion programs).
+include(GNUInstallDirs)
+
+if(WIN32)
+    set(TAVRIN_APP_DIR ".")
+else()
+    set(TAVRIN_APP_DIR "lib/tavrin-meridel")
+endif()
+set(TAVRIN_SEED ${CMAKE_SOURCE_DIR}/packaging/branding/registrymodifications.xcu)
+
+# The build folder is laid out like an installation, so programs run from it find their branding.
+file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/modules)
+configure_file(${TAVRIN_SEED} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/branding/user-profile/user/registrymodifications.xcu COPYONLY)
+
+set(TAVRIN_PROGRAMS tavrin-meridel)
+foreach(edition tavrin-write tavrin-sheets tavrin-present)
+    if(TARGET ${edition})
+        list(APPEND TAVRIN_PROGRAMS ${edition})
+    endif()
+endforeach()
+
+install(TARGETS ${TAVRIN_PROGRAMS} RUNTIME DESTINATION ${TAVRIN_APP_DIR})
+install(FILES ${TAVRIN_SEED} DESTINATION ${TAVRIN_APP_DIR}/branding/user-profile/user)
+install(DIRECTORY DESTINATION ${TAVRIN_APP_DIR}/modules)
+
+if(NOT WIN32)
+    # Links in bin/: the programs resolve their own folder through /proc/self/exe, so they find
+    # branding/ and modules/ beside the real executable.
+    foreach(program ${TAVRIN_PROGRAMS})
+        install(CODE "
+            set(bindir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+            file(MAKE_DIRECTORY \"\${bindir}\")
+            file(CREATE_LINK \"../${TAVRIN_APP_DIR}/${program}\" \"\${bindir}/${program}\" SYMBOLIC)
+            message(STATUS \"Installing: \${bindir}/${program} -> ../${TAVRIN_APP_DIR}/${program}\")
+        ")
+    endforeach()
+
+    set(linux ${CMAKE_SOURCE_DIR}/packaging/linux)
+    install(FILES
+        ${linux}/systems.corvane.TavrinMeridel.desktop
+        ${linux}/systems.corvane.TavrinWrite.desktop
+        ${linux}/systems.corvane.TavrinSheets.desktop
+        ${linux}/systems.corvane.TavrinPresent.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${linux}/systems.corvane.TavrinMeridel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+# Debian package: `cmake --build build --target package` (or `cpack --config build/CPackConfig.cmake`).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavrin-meridel)
+set(CPACK_PACKAGE_VENDOR "Corvane Systems")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "TAVRIN Meridel office suite: home screen and the Tavrin Write, Sheets and Present editions")
+set(CPACK_PACKAGE_CONTACT "Corvane Systems <support@corvane.systems>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libreoffice-writer, libreoffice-calc, libreoffice-impress")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-core, fonts-symbola, chromium")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
