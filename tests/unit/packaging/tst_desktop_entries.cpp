@@ -1,0 +1,102 @@
+#include <QDir>
+#include <QProcess>
+#include <QFile>
+#include <QMap>
+#include <QtTest>
+
+namespace {
+
+const QString linuxFolder = QStringLiteral(TAVRIN_SOURCE_DIR "/packaging/linux");
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+// Keys of the [Desktop Entry] group, read as the freedesktop format defines them (';' is a list
+// separator there, not a comment as in Qt's INI reader).
+QMap<QString, QString> desktopEntry(const QString &path)
+{
+    QMap<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inEntry = false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.contains(QLatin1Char('=')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestDesktopEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesValidate_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("mimeTypes");
+        QTest::newRow("launcher") << QStringLiteral("systems.corvane.TavrinMeridel.desktop")
+                                  << QStringLiteral("tavrin-meridel") << QStringList();
+        QTest::newRow("write") << QStringLiteral("systems.corvane.TavrinWrite.desktop")
+                               << QStringLiteral("tavrin-write %f")
+                               << QStringList{QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
+                                              QStringLiteral("application/vnd.oasis.opendocument.text")};
+        QTest::newRow("sheets") << QStringLiteral("systems.corvane.TavrinSheets.desktop")
+                                << QStringLiteral("tavrin-sheets %f")
+                                << QStringList{QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
+                                               QStringLiteral("text/csv")};
+        QTest::newRow("present") << QStringLiteral("systems.corvane.TavrinPresent.desktop")
+                                 << QStringLiteral("tavrin-present %f")
+                                 << QStringList{QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.presentation"),
+                                                QStringLiteral("application/vnd.oasis.opendocument.presentation")};
+    }
+    void entriesValidate()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, exec);
+        QFETCH(QStringList, mimeTypes);
+        const QString path = linuxFolder + QLatin1Char('/') + file;
+        const Run validation = run(QStringLiteral("desktop-file-validate"), {path});
+        QVERIFY2(validation.exitCode == 0 && validation.output.trimmed().isEmpty(), qPrintable(validation.output));
+
+        const QMap<QString, QString> entry = desktopEntry(path);
+        QCOMPARE(entry.value(QStringLiteral("Exec")), exec);
+        QVERIFY(entry.value(QStringLiteral("Categories")).startsWith(QStringLiteral("Office;")));
+        const QString declared = entry.value(QStringLiteral("MimeType"));
+        for (const QString &type : mimeTypes)
+            QVERIFY2(declared.contains(type + QLatin1Char(';')), qPrintable(type));
+        QCOMPARE(declared.isEmpty(), mimeTypes.isEmpty());
+    }
+
+    void metainfoValidates()
+    {
+        const Run validation = run(QStringLiteral("appstreamcli"),
+                                   {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                    linuxFolder + QStringLiteral("/systems.corvane.TavrinMeridel.metainfo.xml")});
+        QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopEntries)
+#include "tst_desktop_entries.moc"
