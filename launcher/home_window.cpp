@@ -2,6 +2,7 @@
 
 #include "foreground.h"
 #include "launch_log.h"
+#include "module_start.h"
 #include "process_start.h"
 
 #include <QFileInfo>
@@ -30,7 +31,11 @@ void HomeWindow::launch(const QString &exe, const QList<QString> &args)
         launchEngine(componentSwitch, args);
         return;
     }
-    launchOther(exe, args);
+    if (exe == pdfModuleId()) {
+        launchPdf(); // asks for the file itself, whatever the caller passed
+        return;
+    }
+    launchModule(exe, args);
 }
 
 void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args)

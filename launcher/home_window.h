@@ -34,7 +34,10 @@ private slots:
 private:
     void buildUi();
     void launchEngine(const QString &componentSwitch, const QList<QString> &args);
-    void launchOther(const QString &exe, const QList<QString> &args);
+    void launchPdf();
+    void launchModule(const QString &exe, const QList<QString> &args);
+    void showLaunchBox(const QString &text);
+    void openDocument();
 
     QListWidget *m_sidebar = nullptr;
     QTableWidget *m_recentTable = nullptr;

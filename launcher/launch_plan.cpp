@@ -15,9 +15,15 @@ LaunchSetup LaunchSetup::standard()
 #ifdef Q_OS_WIN
     setup.engineCandidates = {QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe"),
                               QStringLiteral("C:/Program Files (x86)/LibreOffice/program/soffice.exe")};
+    setup.browserCandidates = {QStringLiteral("C:/Program Files (x86)/Microsoft/Edge/Application/msedge.exe"),
+                               QStringLiteral("C:/Program Files/Microsoft/Edge/Application/msedge.exe")};
 #else
     setup.engineCandidates = {QStringLiteral("/usr/bin/soffice"),
                               QStringLiteral("/usr/lib/libreoffice/program/soffice")};
+    // Any Chromium-family browser takes the same application-mode arguments.
+    setup.browserCandidates = {QStringLiteral("/usr/bin/microsoft-edge"), QStringLiteral("/usr/bin/microsoft-edge-stable"),
+                               QStringLiteral("/usr/bin/chromium"), QStringLiteral("/usr/bin/google-chrome")};
+    setup.exeSuffixOptional = true;
 #endif
     setup.applicationDir = QCoreApplication::applicationDirPath();
     return setup;

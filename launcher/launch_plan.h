@@ -10,8 +10,11 @@ namespace tavrin {
 // tests point the routine at their own fake programs and folders.
 struct LaunchSetup
 {
-    QStringList engineCandidates; // the office engine, first existing one wins
-    QString applicationDir;       // the launcher's folder (branding/, modules/, auxiliary programs)
+    QStringList engineCandidates;  // the office engine, first existing one wins
+    QStringList browserCandidates; // the application-mode browser for PDF forms, first existing one wins
+    QString applicationDir;        // the launcher's folder (branding/, modules/, auxiliary programs)
+    // Where programs carry no ".exe": a missing "x.exe" beside the launcher is tried once more as "x".
+    bool exeSuffixOptional = false;
 
     static LaunchSetup standard();
 };

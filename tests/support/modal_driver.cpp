@@ -23,14 +23,18 @@ void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
     poll->setInterval(10);
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, handle, deadline]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible();
-        if (found || deadline.hasExpired()) {
+        // An expired handler must not take a modal widget that a later step of the test expects.
+        if (deadline.hasExpired()) {
             poll->stop();
             poll->deleteLater();
+            return;
         }
-        if (found)
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
             handle(modal);
+        }
     });
     poll->start();
 }
@@ -41,6 +45,57 @@ void cancelModalHandlers()
     for (QTimer *poll : polls)
         delete poll;
 }
+
+namespace {
+
+void closeBox(QMessageBox *box)
+{
+    QAbstractButton *button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty())
+        button = box->buttons().first();
+    if (button)
+        button->click();
+    else
+        box->close();
+}
+
+void answerDialog(QFileDialog *dialog, const QString &path)
+{
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+void handleInTurn(std::shared_ptr<QList<SeenModal>> seen, int remaining, QStringList fileAnswers, int timeoutMs,
+                  int nextTimeoutMs)
+{
+    whenModalAppears(
+        [seen, remaining, fileAnswers, nextTimeoutMs](QWidget *modal) mutable {
+            SeenModal met;
+            met.title = modal->windowTitle();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                met.kind = SeenModal::Kind::FileDialog;
+                met.directory = dialog->directory().absolutePath();
+                met.nameFilters = dialog->nameFilters();
+                answerDialog(dialog, fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst());
+            } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                met.kind = SeenModal::Kind::MessageBox;
+                met.text = box->text();
+                closeBox(box);
+            } else {
+                modal->close();
+            }
+            seen->append(met);
+            if (remaining > 1)
+                handleInTurn(seen, remaining - 1, fileAnswers, nextTimeoutMs, nextTimeoutMs);
+        },
+        timeoutMs);
+}
+
+} // namespace
 
 std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs)
 {
@@ -55,13 +110,7 @@ std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs)
             seen->seen = true;
             seen->title = box->windowTitle();
             seen->text = box->text();
-            QAbstractButton *button = box->defaultButton();
-            if (!button && !box->buttons().isEmpty())
-                button = box->buttons().first();
-            if (button)
-                button->click();
-            else
-                box->close();
+            closeBox(box);
         },
         timeoutMs);
     return seen;
@@ -78,15 +127,19 @@ std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs
                 return;
             }
             *title = dialog->windowTitle();
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            answerDialog(dialog, path);
         },
         timeoutMs);
     return title;
+}
+
+std::shared_ptr<QList<SeenModal>> handleModalsInTurn(int count, const QStringList &fileAnswers, int timeoutMs,
+                                                     int nextTimeoutMs)
+{
+    auto seen = std::make_shared<QList<SeenModal>>();
+    if (count > 0)
+        handleInTurn(seen, count, fileAnswers, timeoutMs, nextTimeoutMs < 0 ? timeoutMs : nextTimeoutMs);
+    return seen;
 }
 
 } // namespace tavrin::test

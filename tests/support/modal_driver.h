@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,25 @@ struct SeenBox
 // Closes the next message box with its default or first button and reports what it said.
 // Keep the returned pointer alive until the box has been shown.
 std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs = 10000);
+
+// One modal widget as the driver met it.
+struct SeenModal
+{
+    enum class Kind { FileDialog, MessageBox, Other };
+    Kind kind = Kind::Other;
+    QString title;
+    QString text;            // message boxes only
+    QString directory;       // file dialogs only: the folder it opened in
+    QStringList nameFilters; // file dialogs only
+};
+
+// Handles the next `count` modal widgets in the order they open, each once the previous one is
+// gone: a file dialog gets the next of `fileAnswers` (an empty answer cancels it), a message box
+// is closed with its default or first button, anything else is closed. Reports what it met.
+// The first widget is waited for up to `timeoutMs`, each later one up to `nextTimeoutMs` (default:
+// the same) from the moment the one before it was handled.
+std::shared_ptr<QList<SeenModal>> handleModalsInTurn(int count, const QStringList &fileAnswers,
+                                                     int timeoutMs = 10000, int nextTimeoutMs = -1);
 
 // Types `path` into the next file dialog and accepts it, or rejects the dialog when `path` is empty.
 // The returned string is the dialog's window title.

@@ -122,10 +122,13 @@ private slots:
         test::FakeProgram engine(m_setup.engineCandidates.at(0));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
-        auto box = test::closeNextMessageBox(3000); // whatever the other branches show
+        auto box = test::closeNextMessageBox(3000);
         window.launch(QStringLiteral("TavrinWRITE.exe"), {});
         QTest::qWait(300);
         QVERIFY(engine.runs().isEmpty());
+        // Not an engine identifier: the fallback finds no program of that name beside the launcher.
+        QVERIFY(box->seen);
+        QCOMPARE(box->text, QStringLiteral("Module not installed in this build:\nTavrinWRITE.exe"));
         QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinWRITE.exe args="));
         QVERIFY(!logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("soffice=")));
     }

@@ -1,0 +1,57 @@
+#include "home_action.h"
+
+#include <QFileInfo>
+#include <QMap>
+
+namespace tavrin {
+
+HomeAction homeAction(const QString &key)
+{
+    using Kind = HomeAction::Kind;
+    static const QMap<QString, HomeAction> actions{
+        {QStringLiteral("exit"), {Kind::Quit, {}, {}}},
+        {QStringLiteral("about"), {Kind::About, {}, {}}},
+        {QStringLiteral("help"), {Kind::Help, {}, {}}},
+        {QStringLiteral("open"), {Kind::OpenDocument, {}, {}}},
+        {QStringLiteral("new"), {Kind::Launch, QStringLiteral("TavrinWrite.exe"), {}}},
+        {QStringLiteral("print"), {Kind::Launch, QStringLiteral("TavrinPrintCenter.exe"), {}}},
+        {QStringLiteral("export_pdf"),
+         {Kind::Launch, QStringLiteral("TavrinExport.exe"), {QStringLiteral("--to"), QStringLiteral("pdf")}}},
+        {QStringLiteral("export_docx"),
+         {Kind::Launch, QStringLiteral("TavrinExport.exe"), {QStringLiteral("--to"), QStringLiteral("docx")}}},
+        {QStringLiteral("settings"), {Kind::Launch, QStringLiteral("TavrinSettings.exe"), {}}},
+    };
+    return actions.value(key);
+}
+
+QString moduleForDocument(const QString &path)
+{
+    static const QMap<QString, QString> bySuffix{
+        {QStringLiteral("docx"), QStringLiteral("TavrinWrite.exe")},
+        {QStringLiteral("odt"), QStringLiteral("TavrinWrite.exe")},
+        {QStringLiteral("xlsx"), QStringLiteral("TavrinSheets.exe")},
+        {QStringLiteral("ods"), QStringLiteral("TavrinSheets.exe")},
+        {QStringLiteral("pptx"), QStringLiteral("TavrinPresent.exe")},
+        {QStringLiteral("odp"), QStringLiteral("TavrinPresent.exe")},
+        {QStringLiteral("pdf"), QStringLiteral("TavrinPDF.exe")},
+    };
+    return bySuffix.value(QFileInfo(path).suffix().toLower());
+}
+
+QString aboutText()
+{
+    return QStringLiteral("TAVRIN Meridel 1.0\n"
+                          "Office Productivity Suite\n\n"
+                          "Create \u2022 Edit \u2022 Dictate \u2022 Record \u2022 Fill & Sign \u2022 Print \u2022 Export\n\n"
+                          "Documents are edited by the TAVRIN office engine.\n\n"
+                          "\u00A9 Corvane Systems");
+}
+
+QString helpText()
+{
+    return QStringLiteral("Open any module from the tile grid.\n\n"
+                          "Keyboard: Ctrl+N new document, Ctrl+O open, Ctrl+P print.\n\n"
+                          "Dictation and Recording Studio require microphone/camera permission.");
+}
+
+} // namespace tavrin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What an action key of the home screen (sidebar, quick actions, export options) does, as a value
+// that HomeWindow::onSidebarAction carries out.
+namespace tavrin {
+
+struct HomeAction
+{
+    enum class Kind {
+        Nothing,      // an unknown key, or one that only selects something on the screen
+        Quit,         // end the event loop
+        About,        // the about box
+        Help,         // the help box
+        OpenDocument, // the open dialog, then the module that matches the chosen file's suffix
+        Launch,       // HomeWindow::launch(moduleId, arguments)
+    };
+
+    Kind kind = Kind::Nothing;
+    QString moduleId;
+    QStringList arguments;
+};
+
+// Keys compare exactly and case-sensitively.
+HomeAction homeAction(const QString &key);
+
+// The module that opens a document chosen in the open dialog, by the text after the last dot of
+// its name in lower case; an empty string when the suffix is not one the suite opens.
+QString moduleForDocument(const QString &path);
+
+QString aboutText();
+QString helpText();
+
+} // namespace tavrin

@@ -1,0 +1,283 @@
+#include "fake_program.h"
+#include "home_action.h"
+#include "home_window.h"
+#include "launch_log.h"
+#include "launch_plan.h"
+#include "modal_driver.h"
+#include "temp_home.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+using namespace tavrin;
+
+namespace {
+
+QStringList logMessages()
+{
+    QFile file(launchLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList messages;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
+    return messages;
+}
+
+bool writeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("content\n") == 8;
+}
+
+// The home screen reaches the window only through these slots.
+void invokeSlot(HomeWindow &window, const char *slot, const QString &argument)
+{
+    QVERIFY(QMetaObject::invokeMethod(&window, slot, Qt::DirectConnection, Q_ARG(QString, argument)));
+}
+
+const QString kHelp = QStringLiteral("Open any module from the tile grid.\n\nKeyboard: Ctrl+N new document, Ctrl+O "
+                                     "open, Ctrl+P print.\n\nDictation and Recording Studio require microphone/camera "
+                                     "permission.");
+const QString kNotInstalled = QStringLiteral("Module not installed in this build:\n");
+
+} // namespace
+
+class TestHomeActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(m_documents));
+        m_setup = LaunchSetup::standard();
+        m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
+        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
+        m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browser/chromium"))};
+        QDir().mkpath(m_setup.applicationDir);
+    }
+    void cleanup() { m_home.reset(); }
+
+    void routingBySuffix_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("moduleId");
+        QTest::newRow("docx") << "/d/Letter.docx" << "TavrinWrite.exe";
+        QTest::newRow("upper case") << "/d/Report.DOCX" << "TavrinWrite.exe";
+        QTest::newRow("last dot wins") << "/d/archive.tar.docx" << "TavrinWrite.exe";
+        QTest::newRow("odt") << "/d/a.odt" << "TavrinWrite.exe";
+        QTest::newRow("xlsx") << "/d/Budget.xlsx" << "TavrinSheets.exe";
+        QTest::newRow("ods mixed case") << "/d/b.OdS" << "TavrinSheets.exe";
+        QTest::newRow("pptx") << "/d/Deck.pptx" << "TavrinPresent.exe";
+        QTest::newRow("odp") << "/d/c.odp" << "TavrinPresent.exe";
+        QTest::newRow("pdf") << "/d/Form.PDF" << "TavrinPDF.exe";
+        QTest::newRow("txt") << "/d/notes.txt" << "";
+        QTest::newRow("no suffix") << "/d/README" << "";
+        QTest::newRow("dot in folder only") << "/d/v1.docx/README" << "";
+        QTest::newRow("docx inside the name") << "/d/docx.bak" << "";
+        QTest::newRow("trailing dot") << "/d/Letter.docx." << "";
+    }
+    void routingBySuffix()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, moduleId);
+        QCOMPARE(moduleForDocument(path), moduleId);
+    }
+
+    // Every key the home screen can send, and some it never sends: what reaches launch (seen in
+    // the log's entry line) and which box appears.
+    void dispatch_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("entryLine"); // empty: launch is not reached
+        QTest::addColumn<QString>("boxTitle");  // empty: no box
+        QTest::addColumn<QString>("boxText");
+
+        const QByteArray sidebar("onSidebarAction");
+        const QByteArray quick("onQuickAction");
+        const QByteArray tile("onTileClicked");
+        const QString meridel = QStringLiteral("TAVRIN Meridel");
+        QTest::newRow("new") << sidebar << "new" << "launch exe=TavrinWrite.exe args=" << "" << "";
+        QTest::newRow("print") << sidebar << "print" << "launch exe=TavrinPrintCenter.exe args=" << meridel
+                               << kNotInstalled + "TavrinPrintCenter.exe";
+        QTest::newRow("export_pdf") << sidebar << "export_pdf" << "launch exe=TavrinExport.exe args=--to,pdf"
+                                    << meridel << kNotInstalled + "TavrinExport.exe";
+        QTest::newRow("export_docx") << sidebar << "export_docx" << "launch exe=TavrinExport.exe args=--to,docx"
+                                     << meridel << kNotInstalled + "TavrinExport.exe";
+        QTest::newRow("settings") << sidebar << "settings" << "launch exe=TavrinSettings.exe args=" << meridel
+                                  << kNotInstalled + "TavrinSettings.exe";
+        QTest::newRow("about") << sidebar << "about" << "" << "About TAVRIN Meridel" << aboutText();
+        QTest::newRow("help") << sidebar << "help" << "" << "Help" << kHelp;
+        QTest::newRow("home") << sidebar << "home" << "" << "" << "";
+        QTest::newRow("recent") << sidebar << "recent" << "" << "" << "";
+        QTest::newRow("sep") << sidebar << "sep" << "" << "" << "";
+        QTest::newRow("empty") << sidebar << "" << "" << "" << "";
+        QTest::newRow("case differs") << sidebar << "Help" << "" << "" << "";
+        QTest::newRow("identifier as key") << sidebar << "TavrinWrite.exe" << "" << "" << "";
+        QTest::newRow("quick new") << quick << "new" << "launch exe=TavrinWrite.exe args=" << "" << "";
+        QTest::newRow("quick print") << quick << "print" << "launch exe=TavrinPrintCenter.exe args=" << meridel
+                                     << kNotInstalled + "TavrinPrintCenter.exe";
+        QTest::newRow("quick export") << quick << "export" << "" << "" << "";
+        QTest::newRow("tile sheets") << tile << "TavrinSheets.exe" << "launch exe=TavrinSheets.exe args=" << ""
+                                     << "";
+        QTest::newRow("tile with a key") << tile << "print" << "launch exe=print args=" << meridel
+                                         << kNotInstalled + "print";
+    }
+    void dispatch()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, key);
+        QFETCH(QString, entryLine);
+        QFETCH(QString, boxTitle);
+        QFETCH(QString, boxText);
+        test::FakeProgram engine(m_setup.engineCandidates.first());
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        auto box = test::closeNextMessageBox(boxTitle.isEmpty() ? 300 : 10000);
+
+        invokeSlot(window, slot.constData(), key);
+
+        QCOMPARE(box->seen, !boxTitle.isEmpty());
+        QCOMPARE(box->title, boxTitle);
+        QCOMPARE(box->text, boxText);
+        const QStringList log = logMessages();
+        QCOMPARE(log.value(0), entryLine);
+        if (entryLine.isEmpty())
+            QVERIFY(log.isEmpty());
+        QTest::qWait(350); // let the driver give up before the next row
+    }
+
+    void aboutNamesTheSuite()
+    {
+        QVERIFY(aboutText().startsWith(QStringLiteral("TAVRIN Meridel 1.0\n")));
+    }
+
+    void newStartsTheWordProcessor()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.first());
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        invokeSlot(window, "onSidebarAction", QStringLiteral("new"));
+        const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--writer"));
+    }
+
+    void exitEndsTheEventLoop()
+    {
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.show();
+        QTimer::singleShot(0, &window, [&window] { invokeSlot(window, "onSidebarAction", QStringLiteral("exit")); });
+        QTimer guard; // ends the loop only when "exit" failed; dies with this test
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(logMessages().isEmpty());
+    }
+
+    // "open" with the real dialog: the chosen file goes to launch by its suffix, as it was chosen.
+    void openRoutesTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("name"); // created in the documents folder; empty: cancel
+        QTest::addColumn<QString>("moduleId");
+        QTest::newRow("Report.DOCX") << "Report.DOCX" << "TavrinWrite.exe";
+        QTest::newRow("archive.tar.docx") << "old/archive.tar.docx" << "TavrinWrite.exe";
+        QTest::newRow("spreadsheet") << "Budget 2026.ods" << "TavrinSheets.exe";
+        QTest::newRow("presentation") << "Deck.pptx" << "TavrinPresent.exe";
+        QTest::newRow("notes.txt") << "notes.txt" << "";
+        QTest::newRow("no suffix") << "README" << "";
+        QTest::newRow("cancelled") << "" << "";
+    }
+    void openRoutesTheChosenFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, moduleId);
+        test::FakeProgram engine(m_setup.engineCandidates.first());
+        const QString path = name.isEmpty() ? QString() : m_documents + QLatin1Char('/') + name;
+        if (!path.isEmpty())
+            QVERIFY(writeFile(path));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+
+        auto seen = test::handleModalsInTurn(2, {path}, 10000, 600); // a second modal would be a fault
+        invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
+
+        QCOMPARE(seen->size(), 1);
+        QCOMPARE(seen->at(0).kind, test::SeenModal::Kind::FileDialog);
+        QCOMPARE(seen->at(0).title, QStringLiteral("Open"));
+        QCOMPARE(seen->at(0).directory, m_documents);
+        QCOMPARE(seen->at(0).nameFilters,
+                 QStringList{QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)")});
+        const QStringList log = logMessages();
+        if (moduleId.isEmpty()) {
+            QVERIFY(log.isEmpty());
+            QTest::qWait(300);
+            QVERIFY(engine.runs().isEmpty());
+        } else {
+            QCOMPARE(log.value(0), QStringLiteral("launch exe=%1 args=%2").arg(moduleId, path));
+            const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments.last(), path);
+        }
+        QTest::qWait(650); // let the driver give up on the second modal
+        QCOMPARE(seen->size(), 1);
+    }
+
+    // Both ways into the PDF module end in its own dialog; "open" asks twice.
+    void pdfFromTileAndFromOpen()
+    {
+        test::FakeProgram browser(m_setup.browserCandidates.first());
+        const QString form = m_documents + QStringLiteral("/Tax Form.pdf");
+        QVERIFY(writeFile(form));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+
+        auto seen = test::handleModalsInTurn(2, {form, form});
+        invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
+        QCOMPARE(seen->size(), 2);
+        QCOMPARE(seen->at(0).title, QStringLiteral("Open"));
+        QCOMPARE(seen->at(1).title, QStringLiteral("Open PDF"));
+
+        seen = test::handleModalsInTurn(1, {form});
+        invokeSlot(window, "onTileClicked", QStringLiteral("TavrinPDF.exe"));
+        QCOMPARE(seen->size(), 1);
+        QCOMPARE(seen->at(0).title, QStringLiteral("Open PDF"));
+
+        const QList<test::ProgramRecord> runs = browser.waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        const QString app = QStringLiteral("--app=") + QUrl::fromLocalFile(form).toString(QUrl::FullyEncoded);
+        QCOMPARE(runs.at(0).arguments.value(0), app);
+        QCOMPARE(runs.at(1).arguments.value(0), app);
+        QCOMPARE(logMessages(),
+                 QStringList({"launch exe=TavrinPDF.exe args=" + form, "PDF tile: opening file dialog",
+                              "edge launched for PDF: " + form, "launch exe=TavrinPDF.exe args=",
+                              "PDF tile: opening file dialog", "edge launched for PDF: " + form}));
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+    QString m_documents;
+    LaunchSetup m_setup;
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+    TestHomeActions test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_home_actions.moc"
