@@ -33,6 +33,7 @@ private slots:
 
 private:
     void buildUi();
+    void bindShortcuts();
     void launchEngine(const QString &componentSwitch, const QList<QString> &args);
     void launchPdf();
     void launchModule(const QString &exe, const QList<QString> &args);

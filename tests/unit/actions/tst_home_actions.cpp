@@ -187,6 +187,39 @@ private slots:
         QVERIFY(logMessages().isEmpty());
     }
 
+    // The keys the help box names do what the sidebar's entries do.
+    void helpShortcuts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("entryLine");  // empty: launch is not reached
+        QTest::addColumn<QString>("modalTitle"); // empty: nothing modal opens
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "launch exe=TavrinWrite.exe args=" << "";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "" << "Open";
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "launch exe=TavrinPrintCenter.exe args=" << "TAVRIN Meridel";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "" << "";
+    }
+    void helpShortcuts()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, entryLine);
+        QFETCH(QString, modalTitle);
+        test::FakeProgram engine(m_setup.engineCandidates.first());
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        auto seen = test::handleModalsInTurn(1, {}, modalTitle.isEmpty() ? 300 : 10000); // cancels a dialog
+        QTest::keyClick(&window, Qt::Key(key), Qt::ControlModifier);
+
+        QCOMPARE(seen->size(), modalTitle.isEmpty() ? 0 : 1);
+        if (!modalTitle.isEmpty())
+            QCOMPARE(seen->at(0).title, modalTitle);
+        QCOMPARE(logMessages().value(0), entryLine);
+        QTest::qWait(350); // let the driver give up before the next row
+    }
+
     // "open" with the real dialog: the chosen file goes to launch by its suffix, as it was chosen.
     void openRoutesTheChosenFile_data()
     {
