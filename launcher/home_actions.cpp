@@ -28,24 +28,24 @@ void HomeWindow::launchPdf()
     const QString chosen = QFileDialog::getOpenFileName(
         this, QStringLiteral("Open PDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
-
-    const ModuleStart start = pdfStart(m_launchSetup, chosen);
-    if (start.kind == ModuleStart::Kind::Box) {
-        showLaunchBox(start.boxText);
-        return;
-    }
-    platform::allowAnyProcessToTakeForeground();
-    QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
-    writeLaunchLog(QStringLiteral("edge launched for PDF: ") + chosen);
+    startModule(pdfStart(m_launchSetup, chosen));
 }
 
 void HomeWindow::launchModule(const QString &exe, const QList<QString> &args)
 {
-    const ModuleStart start = moduleStart(m_launchSetup, exe, args);
+    startModule(moduleStart(m_launchSetup, exe, args));
+}
+
+void HomeWindow::startModule(const ModuleStart &start)
+{
     switch (start.kind) {
     case ModuleStart::Kind::Box:
-    case ModuleStart::Kind::Browser: // only the PDF branch decides on the browser
         showLaunchBox(start.boxText);
+        return;
+    case ModuleStart::Kind::Browser:
+        platform::allowAnyProcessToTakeForeground();
+        QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
+        writeLaunchLog(QStringLiteral("edge launched for PDF: ") + start.document);
         return;
     case ModuleStart::Kind::Fallback:
         QProcess::startDetached(start.program, start.arguments, start.workingDirectory);

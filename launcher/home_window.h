@@ -6,6 +6,10 @@
 #include <QMainWindow>
 #include <QString>
 
+namespace tavrin {
+struct ModuleStart;
+}
+
 class QComboBox;
 class QListWidget;
 class QTableWidget;
@@ -37,6 +41,7 @@ private:
     void launchEngine(const QString &componentSwitch, const QList<QString> &args);
     void launchPdf();
     void launchModule(const QString &exe, const QList<QString> &args);
+    void startModule(const tavrin::ModuleStart &start);
     void showLaunchBox(const QString &text);
     void openDocument();
 

@@ -77,6 +77,7 @@ ModuleStart pdfStart(const LaunchSetup &setup, const QString &chosenPdf)
     }
     start.kind = ModuleStart::Kind::Browser;
     start.arguments = browserArguments(chosenPdf);
+    start.document = chosenPdf;
     return start;
 }
 

@@ -23,6 +23,7 @@ struct ModuleStart
     QString program;          // the program path as tried last
     QStringList arguments;
     QString workingDirectory; // empty: the started program inherits the launcher's current folder
+    QString document;         // Browser: the PDF form chosen, empty when the dialog was cancelled
     QString boxText;
 };
 
