@@ -3,6 +3,7 @@
 #include "launch_plan.h"
 #include "modal_driver.h"
 #include "temp_home.h"
+#include "test_files.h"
 #include "x11_processes.h"
 
 #include <QApplication>
@@ -20,24 +21,7 @@ namespace {
 
 QStringList logMessages()
 {
-    QFile file(launchLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList messages;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
-    return messages;
-}
-
-bool writeFile(const QString &path, const QByteArray &content, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        return false;
-    file.close();
-    return !executable || file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return test::launchLogMessages(launchLogPath());
 }
 
 // A one-page PDF whose document title the browser shows as its window title once it has read it.
@@ -103,6 +87,7 @@ private slots:
         m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
         QVERIFY(QDir().mkpath(m_setup.applicationDir));
     }
+    void cleanup() { test::cancelModalHandlers(); }
     void cleanupTestCase()
     {
         stopAllWithArgument(m_home->path());
@@ -124,11 +109,11 @@ private slots:
                                               "--disable-sync --password-store=basic --user-data-dir=%2 \"$@\" >%3 2>&1\n")
                                    .arg(chromium, shellQuoted(browserProfile),
                                         shellQuoted(m_home->filePath(QStringLiteral("browser.log"))));
-        QVERIFY(writeFile(wrapper, script.toUtf8(), true));
+        QVERIFY(test::writeTestFile(wrapper, script.toUtf8(), true));
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("no/msedge")), wrapper};
 
         const QString form = m_documents + QStringLiteral("/Forms 2026/Quarterly Form #3.pdf");
-        QVERIFY(writeFile(form, onePagePdf("Tavrin Test Form")));
+        QVERIFY(test::writeTestFile(form, onePagePdf("Tavrin Test Form")));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
@@ -155,7 +140,7 @@ private slots:
         const QString profileUrl = QUrl::fromLocalFile(engineProfile(m_setup.applicationDir).root)
                                        .toString(QUrl::FullyEncoded);
         const QString source = m_documents + QStringLiteral("/Quarterly Plan.txt");
-        QVERIFY(writeFile(source, "Quarterly plan\nTavrin engine test\n"));
+        QVERIFY(test::writeTestFile(source, "Quarterly plan\nTavrin engine test\n"));
         QProcess convert;
         convert.start(engine, {QStringLiteral("-env:UserInstallation=") + profileUrl, QStringLiteral("--headless"),
                                QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),

@@ -5,6 +5,7 @@
 #include "launch_plan.h"
 #include "modal_driver.h"
 #include "temp_home.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,21 +20,7 @@ namespace {
 
 QStringList logMessages()
 {
-    QFile file(launchLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList messages;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
-    return messages;
-}
-
-bool writeFile(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write("content\n") == 8;
+    return test::launchLogMessages(launchLogPath());
 }
 
 // The home screen reaches the window only through these slots.
@@ -65,7 +52,11 @@ private slots:
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browser/chromium"))};
         QDir().mkpath(m_setup.applicationDir);
     }
-    void cleanup() { m_home.reset(); }
+    void cleanup()
+    {
+        test::cancelModalHandlers();
+        m_home.reset();
+    }
 
     void routingBySuffix_data()
     {
@@ -240,7 +231,7 @@ private slots:
         test::FakeProgram engine(m_setup.engineCandidates.first());
         const QString path = name.isEmpty() ? QString() : m_documents + QLatin1Char('/') + name;
         if (!path.isEmpty())
-            QVERIFY(writeFile(path));
+            QVERIFY(test::writeTestFile(path, "content\n"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
@@ -273,7 +264,7 @@ private slots:
     {
         test::FakeProgram browser(m_setup.browserCandidates.first());
         const QString form = m_documents + QStringLiteral("/Tax Form.pdf");
-        QVERIFY(writeFile(form));
+        QVERIFY(test::writeTestFile(form, "%PDF-1.4\n"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 

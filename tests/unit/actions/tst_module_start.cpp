@@ -5,6 +5,7 @@
 #include "modal_driver.h"
 #include "module_start.h"
 #include "temp_home.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,21 +20,7 @@ namespace {
 
 QStringList logMessages()
 {
-    QFile file(launchLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList messages;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
-    return messages;
-}
-
-bool writeFile(const QString &path, const QByteArray &content = "%PDF-1.4\n")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    return test::launchLogMessages(launchLogPath());
 }
 
 QString withAppDir(QString text, const QString &appDir)
@@ -49,6 +36,7 @@ QStringList withAppDir(QStringList texts, const QString &appDir)
 }
 
 const QString kNotInstalled = QStringLiteral("Module not installed in this build:\n");
+const QByteArray kPdf = "%PDF-1.4\n";
 
 } // namespace
 
@@ -69,7 +57,11 @@ private slots:
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browsers/first")),
                                      m_home->filePath(QStringLiteral("browsers/second browser"))};
     }
-    void cleanup() { m_home.reset(); }
+    void cleanup()
+    {
+        test::cancelModalHandlers();
+        m_home.reset();
+    }
 
     void standardSetup()
     {
@@ -132,7 +124,7 @@ private slots:
             if (file.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir().mkpath(m_appDir + QLatin1Char('/') + file));
             else
-                QVERIFY(writeFile(m_appDir + QLatin1Char('/') + file));
+                QVERIFY(test::writeTestFile(m_appDir + QLatin1Char('/') + file, "#!/bin/sh\n"));
         }
         QCOMPARE(programPathTriedLast(m_appDir + QLatin1Char('/') + path, exeSuffixOptional),
                  m_appDir + QLatin1Char('/') + triedLast);
@@ -194,7 +186,7 @@ private slots:
         QVERIFY(browser.isValid());
         const QString chosen = chosenName.isEmpty() ? QString() : m_home->filePath(chosenName);
         if (!chosen.isEmpty())
-            QVERIFY(writeFile(chosen));
+            QVERIFY(test::writeTestFile(chosen, kPdf));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
@@ -227,7 +219,7 @@ private slots:
     void browserMissingAsksFirstThenSays()
     {
         const QString chosen = m_home->filePath(QStringLiteral("form.pdf"));
-        QVERIFY(writeFile(chosen));
+        QVERIFY(test::writeTestFile(chosen, kPdf));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
@@ -351,7 +343,7 @@ private slots:
     void companionThatCannotStartIsLoggedFalse()
     {
         const QString program = m_appDir + QStringLiteral("/modules/thunderbird/core/thunderbird.exe");
-        QVERIFY(writeFile(program, "not a program")); // present, not executable
+        QVERIFY(test::writeTestFile(program, "not a program")); // present, not executable
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox(300);

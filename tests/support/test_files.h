@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tavrin::test {
+
+// Writes `content` to `path`, creating missing folders; `executable` adds the owner's execute bit.
+bool writeTestFile(const QString &path, const QByteArray &content, bool executable = false);
+
+// The messages of the launch log at `logPath`, oldest first, each without its "timestamp | " head.
+QStringList launchLogMessages(const QString &logPath);
+
+} // namespace tavrin::test
