@@ -65,8 +65,15 @@ void answerDialog(QFileDialog *dialog, const QString &path)
         dialog->reject();
         return;
     }
+    // selectFile() leaves the name field alone while it has the keyboard focus, which it gets as
+    // soon as the dialog is active: take the focus away first, as a click elsewhere would.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && dialog->isAncestorOf(focused))
+        focused->clearFocus();
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
+    if (dialog->isVisible())
+        dialog->reject(); // the dialog refused the answer: let the test fail instead of hang
 }
 
 void handleInTurn(std::shared_ptr<QList<SeenModal>> seen, int remaining, QStringList fileAnswers, int timeoutMs,

@@ -238,7 +238,10 @@ private slots:
         auto seen = test::handleModalsInTurn(2, {path}, 10000, 600); // a second modal would be a fault
         invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
 
-        QCOMPARE(seen->size(), 1);
+        QStringList met;
+        for (const test::SeenModal &modal : *seen)
+            met << QString::number(int(modal.kind)) + QStringLiteral(":") + modal.title + QStringLiteral(":") + modal.text;
+        QVERIFY2(seen->size() == 1, qPrintable(met.join(QLatin1Char('|'))));
         QCOMPARE(seen->at(0).kind, test::SeenModal::Kind::FileDialog);
         QCOMPARE(seen->at(0).title, QStringLiteral("Open"));
         QCOMPARE(seen->at(0).directory, m_documents);
