@@ -13,7 +13,8 @@ struct LaunchSetup
     QStringList engineCandidates;  // the office engine, first existing one wins
     QStringList browserCandidates; // the application-mode browser for PDF forms, first existing one wins
     QString applicationDir;        // the launcher's folder (branding/, modules/, auxiliary programs)
-    // Where programs carry no ".exe": a missing "x.exe" beside the launcher is tried once more as "x".
+    // Where programs carry no ".exe": a companion or auxiliary program "x.exe" that is missing is
+    // tried once more as "x".
     bool exeSuffixOptional = false;
 
     static LaunchSetup standard();

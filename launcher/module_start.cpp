@@ -38,7 +38,7 @@ QString companionRelativePath(const QString &moduleId)
 QString programPathTriedLast(const QString &path, bool exeSuffixOptional)
 {
     static const QString exeSuffix = QStringLiteral(".exe");
-    if (programExists(path) || !exeSuffixOptional || !path.endsWith(exeSuffix) || path.size() == exeSuffix.size())
+    if (!exeSuffixOptional || programExists(path) || !path.endsWith(exeSuffix))
         return path;
     return path.chopped(exeSuffix.size());
 }
