@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
-#include <QShortcut>
 #include <QStandardPaths>
 
 // The home screen's action keys and the launch branches for everything that is not an engine
@@ -76,20 +75,6 @@ void HomeWindow::openDocument()
     const QString moduleId = moduleForDocument(path);
     if (!moduleId.isEmpty())
         launch(moduleId, {path});
-}
-
-// The help box promises these keys; each one does what its action key does.
-void HomeWindow::bindShortcuts()
-{
-    const QList<QPair<QKeySequence, QString>> keys{
-        {QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("new")},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("open")},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), QStringLiteral("print")},
-    };
-    for (const auto &[sequence, action] : keys) {
-        auto *shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this, [this, action] { onSidebarAction(action); });
-    }
 }
 
 void HomeWindow::onTileClicked(const QString &exe)

@@ -18,7 +18,6 @@ HomeWindow::HomeWindow(QWidget *parent)
     resize(1680, 940);
     setMinimumSize(1280, 820);
     buildUi();
-    bindShortcuts();
 }
 
 HomeWindow::~HomeWindow() = default;

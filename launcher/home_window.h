@@ -37,7 +37,6 @@ private slots:
 
 private:
     void buildUi();
-    void bindShortcuts();
     void launchEngine(const QString &componentSwitch, const QList<QString> &args);
     void launchPdf();
     void launchModule(const QString &exe, const QList<QString> &args);
