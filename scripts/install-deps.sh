@@ -9,7 +9,7 @@ run_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
 fonts-dejavu-core fonts-noto-core fonts-symbola
 libreoffice-writer libreoffice-calc libreoffice-impress
-xvfb xauth openbox x11-utils"
+xvfb xauth openbox x11-utils chromium"
 test_packages="wmctrl xdotool poppler-utils"
 # Further tiers add their packages here.
 for extra in "$(dirname "$0")"/deps.d/*.list; do
