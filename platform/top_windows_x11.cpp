@@ -133,9 +133,12 @@ private:
     {
         m_connection = connection;
         m_owned = owned;
+        char *host = nullptr;
+        int display = 0;
         int screenNumber = 0;
-        if (!xcb_parse_display(nullptr, nullptr, nullptr, &screenNumber))
+        if (!xcb_parse_display(nullptr, &host, &display, &screenNumber))
             screenNumber = 0;
+        std::free(host);
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
             xcb_screen_next(&screens);
