@@ -1,6 +1,7 @@
 #include "home_window.h"
 #include "launch_plan.h"
 #include "temp_home.h"
+#include "title_recorder.h"
 #include "x11_probe.h"
 #include "x11_processes.h"
 
@@ -27,6 +28,8 @@ private slots:
         m_probe = std::make_unique<test::X11Probe>();
         QVERIFY(m_probe->isValid());
         QVERIFY(m_probe->windowManagerRunning());
+        m_recorder = std::make_unique<test::TitleRecorder>();
+        QVERIFY(m_recorder->isValid());
 
         LaunchSetup setup = LaunchSetup::standard();
         setup.applicationDir = m_home->filePath(QStringLiteral("app"));
@@ -44,6 +47,7 @@ private slots:
     {
         test::stopProcesses(test::processesWithArgument(m_profileUrl));
         m_window.reset();
+        m_recorder.reset();
         m_probe.reset();
         m_home.reset();
     }
@@ -75,15 +79,13 @@ private slots:
         QElapsedTimer shown;
         for (QDeadlineTimer deadline(m_engineWindows.isEmpty() ? 90000 : 30000); !engineWindow && !deadline.hasExpired();
              QTest::qWait(50)) {
-            noteTemplateDialog();
             engineWindow = documentWindow(windowClass);
         }
         QVERIFY2(engineWindow, "the engine showed no window");
         shown.start();
         const QString title = QStringLiteral("Untitled %1").arg(m_engineWindows.size() + 1) + suffix;
 
-        QTRY_VERIFY_WITH_TIMEOUT((noteTemplateDialog(), m_probe->netWmName(engineWindow) == title
-                                                            && m_probe->wmName(engineWindow) == title),
+        QTRY_VERIFY_WITH_TIMEOUT(m_probe->netWmName(engineWindow) == title && m_probe->wmName(engineWindow) == title,
                                  2500);
         QVERIFY2(shown.elapsed() <= 2000, qPrintable(QStringLiteral("rebranded after %1 ms").arg(shown.elapsed())));
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), engineWindow, 2000);
@@ -91,10 +93,10 @@ private slots:
 
         if (windowClass == "libreoffice-impress") {
             // The engine shows its template dialog with a new presentation; the sweep closes it.
-            QTRY_VERIFY_WITH_TIMEOUT(m_sawTemplateDialog, 4000);
-            QTRY_VERIFY_WITH_TIMEOUT(!noteTemplateDialog(), 4000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_recorder->titlesSeen().contains(QStringLiteral("Select a Template")), 4000);
+            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), 4000);
             QTest::qWait(1000);
-            QVERIFY(!noteTemplateDialog());
+            QVERIFY(!hasTemplateDialog());
             QCOMPARE(m_probe->netWmName(engineWindow), title);
         }
     }
@@ -122,25 +124,23 @@ private:
         return 0;
     }
 
-    // Whether Impress's "Select a Template" dialog is on the desktop now; remembers having seen it.
-    bool noteTemplateDialog()
+    // Whether Impress's "Select a Template" dialog is on the desktop now.
+    bool hasTemplateDialog() const
     {
         const QList<quint32> clients = m_probe->clientList();
         for (const quint32 id : clients) {
-            if (m_probe->netWmName(id) == QLatin1String("Select a Template")) {
-                m_sawTemplateDialog = true;
+            if (m_probe->netWmName(id) == QLatin1String("Select a Template"))
                 return true;
-            }
         }
         return false;
     }
 
     std::unique_ptr<test::TempHome> m_home;
     std::unique_ptr<test::X11Probe> m_probe;
+    std::unique_ptr<test::TitleRecorder> m_recorder;
     std::unique_ptr<HomeWindow> m_window;
     QString m_profileUrl;
     QList<quint32> m_engineWindows;
-    bool m_sawTemplateDialog = false;
 };
 
 QTEST_MAIN(TestTitleSweepEngine)

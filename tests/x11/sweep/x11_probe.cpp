@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace tavrin::test {
 
@@ -176,30 +177,41 @@ void X11Probe::watchFocus(const QList<quint32> &windows)
     const uint32_t mask = XCB_EVENT_MASK_FOCUS_CHANGE;
     for (const quint32 window : windows)
         xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
-    Reply<xcb_get_input_focus_reply_t> sync(
-        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
-        std::free(event);
+    pumpEvents();
+    m_focused.clear();
 }
 
 QList<quint32> X11Probe::focusedWithin(int ms)
 {
-    QList<quint32> focused;
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-            if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
-                const auto *in = reinterpret_cast<xcb_focus_in_event_t *>(event);
-                if (in->detail != XCB_NOTIFY_DETAIL_POINTER && in->detail != XCB_NOTIFY_DETAIL_INFERIOR
-                    && in->mode != XCB_NOTIFY_MODE_GRAB && in->mode != XCB_NOTIFY_MODE_UNGRAB
-                    && (focused.isEmpty() || focused.last() != in->event))
-                    focused << in->event;
-            }
-            std::free(event);
-        }
+        pumpEvents();
         QThread::msleep(10);
     }
-    return focused;
+    pumpEvents();
+    return std::exchange(m_focused, {});
+}
+
+void X11Probe::pumpEvents()
+{
+    // A round trip first, so that every event the server has sent so far is here.
+    Reply<xcb_get_input_focus_reply_t> sync(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        switch (event->response_type & 0x7f) {
+        case XCB_FOCUS_IN: {
+            const auto *in = reinterpret_cast<xcb_focus_in_event_t *>(event);
+            if (in->detail != XCB_NOTIFY_DETAIL_POINTER && in->detail != XCB_NOTIFY_DETAIL_INFERIOR
+                && in->mode != XCB_NOTIFY_MODE_GRAB && in->mode != XCB_NOTIFY_MODE_UNGRAB
+                && (m_focused.isEmpty() || m_focused.last() != in->event))
+                m_focused << in->event;
+            break;
+        }
+        default:
+            break;
+        }
+        std::free(event);
+    }
 }
 
 } // namespace tavrin::test

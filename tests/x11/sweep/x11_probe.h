@@ -48,11 +48,14 @@ public:
     QList<quint32> focusedWithin(int ms);
 
 private:
+    void pumpEvents();
+
     QByteArray property(quint32 window, const char *name, QByteArray *type) const;
     quint32 atom(const char *name) const;
 
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
+    QList<quint32> m_focused;
 };
 
 } // namespace tavrin::test
