@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Spec
+struct WindowRequest
 {
     std::string title;
     std::string instance = "sweep-windows";
@@ -102,30 +102,30 @@ std::string latin1(const std::string &utf8)
 
 int main(int argc, char **argv)
 {
-    std::vector<Spec> specs;
+    std::vector<WindowRequest> requests;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--count" && i + 2 < argc) {
             const int count = std::atoi(argv[i + 1]);
             const std::string prefix = argv[i + 2];
             for (int n = 1; n <= count; ++n)
-                specs.push_back(Spec{prefix + " " + std::to_string(n)});
+                requests.push_back(WindowRequest{prefix + " " + std::to_string(n)});
             i += 2;
         } else if (arg == "--window" && i + 1 < argc) {
-            specs.push_back(Spec{argv[++i]});
-        } else if (!specs.empty() && arg == "--class" && i + 1 < argc) {
+            requests.push_back(WindowRequest{argv[++i]});
+        } else if (!requests.empty() && arg == "--class" && i + 1 < argc) {
             const std::string value = argv[++i];
             const std::size_t comma = value.find(',');
-            specs.back().instance = value.substr(0, comma);
-            specs.back().windowClass = comma == std::string::npos ? value : value.substr(comma + 1);
-        } else if (!specs.empty() && arg == "--no-delete") {
-            specs.back().deleteProtocol = false;
-        } else if (!specs.empty() && arg == "--hidden") {
-            specs.back().hidden = true;
-        } else if (!specs.empty() && arg == "--wm-name-only") {
-            specs.back().wmNameOnly = true;
-        } else if (!specs.empty() && arg == "--compound-text") {
-            specs.back().compoundText = true;
+            requests.back().instance = value.substr(0, comma);
+            requests.back().windowClass = comma == std::string::npos ? value : value.substr(comma + 1);
+        } else if (!requests.empty() && arg == "--no-delete") {
+            requests.back().deleteProtocol = false;
+        } else if (!requests.empty() && arg == "--hidden") {
+            requests.back().hidden = true;
+        } else if (!requests.empty() && arg == "--wm-name-only") {
+            requests.back().wmNameOnly = true;
+        } else if (!requests.empty() && arg == "--compound-text") {
+            requests.back().compoundText = true;
         } else {
             std::fprintf(stderr, "sweep-windows: unexpected argument %s\n", arg.c_str());
             return 2;
@@ -148,28 +148,28 @@ int main(int argc, char **argv)
     const xcb_atom_t wmCheck = intern(c, "_NET_SUPPORTING_WM_CHECK");
 
     std::vector<xcb_window_t> windows;
-    for (std::size_t n = 0; n < specs.size(); ++n) {
-        const Spec &spec = specs[n];
+    for (std::size_t n = 0; n < requests.size(); ++n) {
+        const WindowRequest &request = requests[n];
         const xcb_window_t w = xcb_generate_id(c);
         const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, static_cast<int16_t>(20 + (n % 40) * 20),
                           static_cast<int16_t>(20 + (n % 30) * 15), 320, 120, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-        if (spec.compoundText) {
-            setProperty(c, w, XCB_ATOM_WM_NAME, compound, compoundText(spec.title));
-        } else if (spec.wmNameOnly) {
-            setProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, latin1(spec.title));
+        if (request.compoundText) {
+            setProperty(c, w, XCB_ATOM_WM_NAME, compound, compoundText(request.title));
+        } else if (request.wmNameOnly) {
+            setProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, latin1(request.title));
         } else {
-            setProperty(c, w, netWmName, utf8String, spec.title);
-            setProperty(c, w, XCB_ATOM_WM_NAME, utf8String, spec.title);
+            setProperty(c, w, netWmName, utf8String, request.title);
+            setProperty(c, w, XCB_ATOM_WM_NAME, utf8String, request.title);
         }
-        setProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, spec.instance + '\0' + spec.windowClass + '\0');
+        setProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, request.instance + '\0' + request.windowClass + '\0');
         std::vector<xcb_atom_t> protocols{netWmPing};
-        if (spec.deleteProtocol)
+        if (request.deleteProtocol)
             protocols.push_back(wmDelete);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, wmProtocols, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(protocols.size()), protocols.data());
-        if (!spec.hidden)
+        if (!request.hidden)
             xcb_map_window(c, w);
         windows.push_back(w);
     }
@@ -188,7 +188,7 @@ int main(int argc, char **argv)
         bool all = true;
         for (std::size_t n = 0; n < windows.size(); ++n) {
             xcb_get_property_reply_t *state = xcb_get_property_reply(c, cookies[n], nullptr);
-            all = all && (specs[n].hidden || (state && state->type == wmState));
+            all = all && (requests[n].hidden || (state && state->type == wmState));
             std::free(state);
         }
         if (all)
