@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The desktop's top-level windows as the title sweep sees them: list them, read what the sweep
+// decides on, and carry out what it decided. Qt-free, so that the Windows build of this layer
+// (top_windows_win.cpp, EnumWindows and the user32 window calls) compiles with MinGW and MSVC alike;
+// the X11 build (top_windows_x11.cpp) talks xcb.
+namespace tavrin::platform {
+
+// A native window handle: an HWND on Windows, an X window id on X11.
+using WindowHandle = std::uintptr_t;
+
+// What the window source knows about one top-level window.
+struct TopWindow
+{
+    WindowHandle handle = 0;
+    // Shown to the user: IsWindowVisible on Windows; on X11 a WM_STATE of Normal or Iconic, or,
+    // without a window manager, mapped and viewable.
+    bool visible = false;
+    // The whole title in UTF-16, never cut. Read only for visible windows; empty when the window
+    // has no title or its title could not be read completely.
+    std::u16string title;
+    // The engine's start centre recognised by its window class (on X11 its title is just the
+    // engine's name, which alone would not tell it apart).
+    bool engineStartCentre = false;
+};
+
+// What to do with one window; several parts may apply (retitle and raise).
+struct WindowAction
+{
+    bool close = false;                    // ask the window to close; nobody waits for it
+    std::optional<std::u16string> newTitle; // set this as the window's title
+    bool raise = false;                    // show it, put it on top and give it the focus
+
+    bool isNothing() const { return !close && !newTitle && !raise; }
+};
+
+// Called once per top-level window with what the source read; returns what to do with it.
+using WindowDecider = std::function<WindowAction(const TopWindow &)>;
+
+// One pass over every top-level window of the desktop, on the calling thread: `decide` is called
+// once per window and its actions are carried out before the function returns (on X11 all windows
+// are read first and acted on together, so the pass costs a fixed number of round trips).
+// Results of the window operations are not examined. Returns false, and does nothing, when there
+// is no window system this layer can reach (a Wayland session without an X display).
+bool sweepTopWindows(const WindowDecider &decide);
+
+} // namespace tavrin::platform

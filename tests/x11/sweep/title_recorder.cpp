@@ -1,0 +1,107 @@
+#include "title_recorder.h"
+
+#include <QMutexLocker>
+#include <QSemaphore>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+
+namespace tavrin::test {
+
+namespace {
+
+QString readTitle(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netWmName)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmName, XCB_ATOM_ANY, 0, 1u << 24), nullptr);
+    QString title;
+    if (reply && reply->format == 8)
+        title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                  xcb_get_property_value_length(reply));
+    std::free(reply);
+    return title;
+}
+
+} // namespace
+
+TitleRecorder::TitleRecorder()
+{
+    // The watch is in place once the constructor returns.
+    start();
+    m_watching.acquire();
+}
+
+TitleRecorder::~TitleRecorder()
+{
+    m_stop = true;
+    wait();
+}
+
+QSet<QString> TitleRecorder::titlesSeen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_titles;
+}
+
+void TitleRecorder::run()
+{
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    xcb_atom_t netWmName = XCB_ATOM_NONE;
+    if (!xcb_connection_has_error(c)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
+            xcb_screen_next(&screens);
+        const char name[] = "_NET_WM_NAME";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        netWmName = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(atom);
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_void_cookie_t watch = xcb_change_window_attributes_checked(c, screens.data->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_generic_error_t *error = xcb_request_check(c, watch);
+        m_valid = error == nullptr;
+        std::free(error);
+    }
+    m_watching.release();
+
+    while (m_valid && !m_stop) {
+        pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
+        ::poll(&descriptor, 1, 50);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            QString title;
+            switch (event->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                // Watch the new window's properties, then read its title: a title set before the
+                // watch is read now, one set after it arrives as a property change.
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, &mask);
+                title = readTitle(c, created->window, netWmName);
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto *changed = reinterpret_cast<xcb_property_notify_event_t *>(event);
+                if (changed->atom == netWmName && changed->state == XCB_PROPERTY_NEW_VALUE)
+                    title = readTitle(c, changed->window, netWmName);
+                break;
+            }
+            default:
+                break;
+            }
+            std::free(event);
+            if (!title.isEmpty()) {
+                QMutexLocker lock(&m_mutex);
+                m_titles << title;
+            }
+        }
+        if (xcb_connection_has_error(c))
+            break;
+    }
+    xcb_disconnect(c);
+}
+
+} // namespace tavrin::test
