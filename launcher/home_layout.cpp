@@ -1,15 +1,279 @@
 #include "home_window.h"
 
+#include "launch_map.h"
+#include "tile_button.h"
 #include "title_sweep.h"
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+const char kHomeStyle[] = R"(
+#central { background: #05090F; }
+QLabel { color: #E8ECF3; }
+QLabel[role="muted"] { color: #8A94A6; }
+QPushButton {
+    background: #121A26; color: #E8ECF3;
+    border: 1px solid #243041; border-radius: 10px; padding: 10px 14px;
+}
+QPushButton:hover { border-color: #F5A623; }
+QListWidget {
+    background: #050A11; color: #E8ECF3; border: none;
+    font-size: 14px;
+}
+QListWidget::item { padding: 10px 14px; border-radius: 8px; }
+QListWidget::item:selected { background: #1A2838; color: #FFFFFF; }
+QListWidget::item:hover { background: #0E1724; }
+QTableWidget {
+    background: #080F18; color: #D4DBE6;
+    gridline-color: #1C2634; border: 1px solid #1A2330; border-radius: 10px;
+}
+QHeaderView::section { background: #0C1420; color: #9BA4B5; padding: 8px; border: none; border-bottom: 1px solid #1C2634; }
+QComboBox {
+    background: #121A26; color: #E8ECF3;
+    border: 1px solid #243041; border-radius: 8px; padding: 8px 10px;
+}
+)";
+
+// A copy of the widget's own font with the given size and, when asked, bold.
+void setFontSize(QWidget *widget, int pointSize, bool bold)
+{
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    widget->setFont(font);
+}
+
+QLabel *sectionTitle(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setStyleSheet(QStringLiteral("color: #F5C476; border-left: 3px solid #F5A623; padding-left: 8px;"));
+    setFontSize(label, 13, true);
+    return label;
+}
+
+} // namespace
 
 // The home screen, built once by the constructor.
 void HomeWindow::buildUi()
 {
-    auto *central = new QWidget(this);
+    struct SItem
+    {
+        QString label;
+        QString key;
+    };
+    struct QA
+    {
+        QString label;
+        QString key;
+    };
+
+    auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
+    central->setStyleSheet(QLatin1String(kHomeStyle));
+    auto *root = new QVBoxLayout(central);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Header: logo on the left, the suite's name and tagline on the right.
+    auto *header = new QWidget;
+    header->setFixedHeight(110);
+    header->setAutoFillBackground(true);
+    header->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #050A12, stop:0.5 #0A1424, stop:1 #060B14);"));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(24, 10, 24, 10);
+    headerRow->setSpacing(18);
+
+    auto *logo = new QLabel;
+    const QPixmap logoPixmap(QStringLiteral(":/logo-header.png"));
+    if (!logoPixmap.isNull())
+        logo->setPixmap(logoPixmap.scaledToHeight(96, Qt::SmoothTransformation));
+    logo->setFixedHeight(96);
+    headerRow->addWidget(logo);
+    headerRow->addStretch();
+
+    auto *titleColumn = new QVBoxLayout;
+    titleColumn->setSpacing(2);
+    auto *suiteTitle = new QLabel(QStringLiteral("Office Productivity Suite"));
+    setFontSize(suiteTitle, 16, true);
+    auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
+                                              "\u2022  Print  \u2022  Export"));
+    tagline->setStyleSheet(QStringLiteral("color: #D4A054;"));
+    setFontSize(tagline, 10, false);
+    titleColumn->addWidget(suiteTitle);
+    titleColumn->addWidget(tagline);
+    headerRow->addLayout(titleColumn);
+
+    auto *goldRule = new QFrame;
+    goldRule->setFixedHeight(2);
+    goldRule->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #311900, "
+                                           "stop:0.3 #F5A623, stop:0.7 #F5A623, stop:1 #311900);"));
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+
+    // Sidebar.
+    const SItem sidebarItems[] = {
+        {QStringLiteral("\u2302  Home"), QStringLiteral("home")},
+        {QStringLiteral("+  New"), QStringLiteral("new")},
+        {QStringLiteral("\u2630  Open"), QStringLiteral("open")},
+        {QStringLiteral("\u29D7  Recent Files"), QStringLiteral("recent")},
+        {QString(), QStringLiteral("sep")},
+        {QStringLiteral("\u2399  Print"), QStringLiteral("print")},
+        {QStringLiteral("\u21A4  Export to PDF"), QStringLiteral("export_pdf")},
+        {QStringLiteral("\u21A4  Export to DOCX"), QStringLiteral("export_docx")},
+        {QString(), QStringLiteral("sep")},
+        {QStringLiteral("\u2699  Settings"), QStringLiteral("settings")},
+        {QStringLiteral("?  Help"), QStringLiteral("help")},
+        {QStringLiteral("\u24D8  About TAVRIN"), QStringLiteral("about")},
+        {QString(), QStringLiteral("sep")},
+        {QStringLiteral("\u23FB  Exit"), QStringLiteral("exit")},
+    };
+    m_sidebar = new QListWidget;
+    m_sidebar->setFixedWidth(240);
+    m_sidebar->setFocusPolicy(Qt::NoFocus);
+    for (const SItem &entry : sidebarItems) {
+        auto *item = new QListWidgetItem(entry.label, m_sidebar);
+        item->setData(Qt::UserRole, entry.key);
+        if (entry.key == QLatin1String("sep")) {
+            item->setFlags(Qt::NoItemFlags);
+            item->setSizeHint(QSize(0, 10));
+        }
+    }
+    m_sidebar->setCurrentRow(0);
+    connect(m_sidebar, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QString key = item->data(Qt::UserRole).toString();
+        if (key.isEmpty() || key == QLatin1String("sep"))
+            return;
+        onSidebarAction(key);
+    });
+
+    // Centre column: the tile grid above the recent files panel.
+    auto *centre = new QVBoxLayout;
+    centre->setContentsMargins(36, 32, 36, 32);
+    centre->setSpacing(24);
+
+    auto *tileGrid = new QGridLayout;
+    tileGrid->setSpacing(32);
+    const QList<tavrin::ModuleTile> tiles = tavrin::moduleTiles();
+    for (int i = 0; i < tiles.size(); ++i) {
+        const tavrin::ModuleTile &tile = tiles.at(i);
+        auto *button = new TileButton(tile.title, tile.subtitle, tile.glyph, tile.accent, tile.accentDark);
+        const QString exe = tile.exe;
+        connect(button, &TileButton::clicked, this, [this, exe] { launch(exe, {}); });
+        tileGrid->addWidget(button, i / 2, i % 2);
+    }
+    centre->addLayout(tileGrid, 1);
+
+    auto *recentPanel = new QFrame;
+    recentPanel->setStyleSheet(QStringLiteral("background: #080F18; border: 1px solid #1A2330; border-radius: 10px;"));
+    auto *recentColumn = new QVBoxLayout(recentPanel);
+    recentColumn->setContentsMargins(16, 12, 16, 12);
+    auto *recentHeading = new QHBoxLayout;
+    auto *recentTitle = new QLabel(QStringLiteral("Recent Files"));
+    setFontSize(recentTitle, 12, true);
+    auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
+    viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
+    recentHeading->addWidget(recentTitle);
+    recentHeading->addStretch();
+    recentHeading->addWidget(viewAll);
+    recentColumn->addLayout(recentHeading);
+
+    const QList<tavrin::RecentFile> recents = tavrin::seedRecents();
+    m_recentTable = new QTableWidget(int(recents.size()), 5);
+    m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
+                                              QStringLiteral("Date Modified"), QString()});
+    m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_recentTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_recentTable->verticalHeader()->setVisible(false);
+    m_recentTable->setShowGrid(false);
+    m_recentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_recentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_recentTable->setFixedHeight(190);
+    for (int row = 0; row < recents.size(); ++row) {
+        const tavrin::RecentFile &file = recents.at(row);
+        const QString cells[] = {file.name, file.type, file.location, file.modified, QStringLiteral("\u2026")};
+        for (int column = 0; column < 5; ++column)
+            m_recentTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    // The dates are short; show them whole instead of elided at the default section width.
+    m_recentTable->resizeColumnToContents(3);
+    recentColumn->addWidget(m_recentTable);
+    centre->addWidget(recentPanel);
+
+    // Right column: quick actions, export options and the template list.
+    auto *right = new QWidget;
+    right->setFixedWidth(340);
+    right->setStyleSheet(QStringLiteral("background: #050A11;"));
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(16, 20, 20, 20);
+    rightColumn->setSpacing(14);
+
+    rightColumn->addWidget(sectionTitle(QStringLiteral("Quick Actions")));
+    const QA quickActions[] = {
+        {QStringLiteral("+\nNew"), QStringLiteral("new")},
+        {QStringLiteral("\u2630\nOpen"), QStringLiteral("open")},
+        {QStringLiteral("\u2399\nPrint"), QStringLiteral("print")},
+        {QStringLiteral("\u21A4\nExport"), QStringLiteral("export")},
+    };
+    auto *quickGrid = new QGridLayout;
+    quickGrid->setSpacing(10);
+    int index = 0;
+    for (const QA &action : quickActions) {
+        auto *button = new QPushButton(action.label);
+        button->setMinimumHeight(80);
+        const QString key = action.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
+        quickGrid->addWidget(button, index / 2, index % 2);
+        ++index;
+    }
+    rightColumn->addLayout(quickGrid);
+
+    rightColumn->addWidget(sectionTitle(QStringLiteral("Export Options")));
+    const QA exportOptions[] = {
+        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf")},
+        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
+    };
+    for (const QA &option : exportOptions) {
+        auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
+        button->setMinimumHeight(52);
+        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 16px;"));
+        const QString key = option.key;
+        connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
+        rightColumn->addWidget(button);
+    }
+
+    rightColumn->addWidget(sectionTitle(QStringLiteral("Create From Template")));
+    m_templateCombo = new QComboBox;
+    m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
+                               QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
+                               QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
+    rightColumn->addWidget(m_templateCombo);
+    rightColumn->addStretch();
+
+    body->addWidget(m_sidebar);
+    body->addLayout(centre, 1);
+    body->addWidget(right);
+
+    root->addWidget(header);
+    root->addWidget(goldRule);
+    root->addLayout(body, 1);
+
     setCentralWidget(central);
 
     // Twice a second the engine's windows are rebranded; the timer lives and dies with the window.
@@ -17,4 +281,3 @@ void HomeWindow::buildUi()
     connect(sweepTimer, &QTimer::timeout, this, [] { tavrin::rewriteOfficeTitles(); });
     sweepTimer->start(500);
 }
-

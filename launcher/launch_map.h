@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+// The home screen's two fixed lists: the module tiles and the sample rows of the recent files table.
+namespace tavrin {
+
+// One tile of the home grid.
+struct ModuleTile
+{
+    QString key;        // short key, equal to glyph
+    QString title;      // title line drawn on the tile
+    QString subtitle;   // two lines separated by one "\n"
+    QString glyph;      // glyph name the tile draws
+    QColor accent;      // gradient start
+    QColor accentDark;  // gradient end and the glyph's dark details
+    QString exe;        // module identifier a click on the tile launches
+};
+
+// One row of the recent files table; display text only.
+struct RecentFile
+{
+    QString name;
+    QString type;
+    QString location;
+    QString modified;
+};
+
+// A fresh list of the four module tiles, in grid order.
+QList<ModuleTile> moduleTiles();
+
+// A fresh list of the four sample recent files, newest first.
+QList<RecentFile> seedRecents();
+
+} // namespace tavrin
