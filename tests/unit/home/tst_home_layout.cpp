@@ -1,0 +1,462 @@
+#include "fake_program.h"
+#include "home_window.h"
+#include "launch_log.h"
+#include "launch_map.h"
+#include "launcher_app.h"
+#include "temp_home.h"
+#include "tile_button.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGlyphRun>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTableWidget>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tavrin;
+
+namespace {
+
+QStringList logMessages()
+{
+    QFile file(launchLogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList messages;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
+    return messages;
+}
+
+// While it lives, closes every modal box or dialog that opens and notes its title; also swallows
+// the application's quit request and notes that it came.
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        qApp->installEventFilter(this);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            titles << modal->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty())
+                box->buttons().first()->click();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        m_poll.start(20);
+    }
+    ~ModalCloser() override { qApp->removeEventFilter(this); }
+
+    QStringList titles;
+    bool quitRequested = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            quitRequested = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QTimer m_poll;
+};
+
+QPushButton *buttonWithText(QWidget &window, const QString &text)
+{
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QString exportLabel(const char *word)
+{
+    return QString::fromUtf8(word) + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A");
+}
+
+} // namespace
+
+class TestHomeLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyLauncherIdentity(*qApp); }
+
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
+        QDir().mkpath(m_setup.applicationDir);
+        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
+        m_engine = std::make_unique<test::FakeProgram>(m_setup.engineCandidates.first());
+        QVERIFY(m_engine->isValid());
+        m_window = std::make_unique<HomeWindow>();
+        m_window->setLaunchSetup(m_setup);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_home.reset();
+    }
+
+    void header()
+    {
+        QWidget *central = m_window->centralWidget();
+        QCOMPARE(central->objectName(), QStringLiteral("central"));
+        const QList<QLabel *> labels = central->findChildren<QLabel *>();
+        QLabel *logo = nullptr;
+        QStringList texts;
+        for (QLabel *label : labels) {
+            if (!label->pixmap().isNull())
+                logo = label;
+            texts << label->text();
+        }
+        QVERIFY(logo);
+        QCOMPARE(logo->pixmap().size(), QSize(171, 96)); // 320 x 180 scaled to 96 high
+        QCOMPARE(logo->minimumHeight(), 96);
+        QCOMPARE(logo->maximumHeight(), 96);
+        QCOMPARE(logo->parentWidget()->height(), 110);
+        QCOMPARE(QPixmap(QStringLiteral(":/logo-header.png")).size(), QSize(320, 180));
+        for (const char *text : {"Office Productivity Suite", "Recent Files", "Quick Actions", "Export Options",
+                                 "Create From Template"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        QVERIFY(texts.contains(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  "
+                                              "Fill & Sign  \u2022  Print  \u2022  Export")));
+        QVERIFY(texts.contains(QStringLiteral("View All Recent Files  \u203A")));
+    }
+
+    // What the style sheets paint: page, sidebar and right column backgrounds, the selected entry,
+    // the gold rule and the section titles' amber bar.
+    void styleSheetsTakeEffect()
+    {
+        const QImage shot = m_window->grab().toImage();
+        QListWidget *sidebar = m_window->findChild<QListWidget *>();
+        const QPoint sidebarOrigin = sidebar->mapTo(m_window.get(), QPoint(0, 0));
+        auto colourAt = [&](QPoint p) { return shot.pixelColor(p).name(); };
+
+        QCOMPARE(colourAt(sidebarOrigin + QPoint(120, sidebar->height() - 5)), QStringLiteral("#050a11"));
+        const QRect home = sidebar->visualItemRect(sidebar->item(0));
+        QCOMPARE(colourAt(sidebar->viewport()->mapTo(m_window.get(), home.topRight() + QPoint(-20, 4))),
+                 QStringLiteral("#1a2838"));
+        // Between the sidebar and the tiles: the page background.
+        QCOMPARE(colourAt(sidebarOrigin + QPoint(250, sidebar->height() - 5)), QStringLiteral("#05090f"));
+        // The gold rule's middle, just above the body.
+        QCOMPARE(colourAt(QPoint(m_window->width() / 2, sidebarOrigin.y() - 1)), QStringLiteral("#f5a623"));
+        // Right column: bottom corner area.
+        QCOMPARE(colourAt(QPoint(m_window->width() - 5, m_window->height() - 5)), QStringLiteral("#050a11"));
+    }
+
+    void sidebar()
+    {
+        QListWidget *sidebar = m_window->findChild<QListWidget *>();
+        QVERIFY(sidebar);
+        const QStringList labels{"\u2302  Home", "+  New", "\u2630  Open", "\u29D7  Recent Files", "",
+                                 "\u2399  Print", "\u21A4  Export to PDF", "\u21A4  Export to DOCX", "",
+                                 "\u2699  Settings", "?  Help", "\u24D8  About TAVRIN", "", "\u23FB  Exit"};
+        const QStringList keys{"home", "new", "open", "recent", "sep", "print", "export_pdf", "export_docx", "sep",
+                               "settings", "help", "about", "sep", "exit"};
+        QCOMPARE(sidebar->count(), 14);
+        int separators = 0;
+        for (int i = 0; i < sidebar->count(); ++i) {
+            const QListWidgetItem *item = sidebar->item(i);
+            QCOMPARE(item->text(), labels.at(i));
+            QCOMPARE(item->data(Qt::UserRole).toString(), keys.at(i));
+            if (keys.at(i) == QLatin1String("sep")) {
+                ++separators;
+                QCOMPARE(item->flags(), Qt::NoItemFlags);
+                QCOMPARE(item->sizeHint(), QSize(0, 10));
+                QCOMPARE(sidebar->visualItemRect(item).height(), 10);
+            } else {
+                QVERIFY(item->flags() & Qt::ItemIsSelectable);
+            }
+        }
+        QCOMPARE(separators, 3);
+        QCOMPARE(sidebar->selectedItems(), QList<QListWidgetItem *>{sidebar->item(0)});
+        QCOMPARE(sidebar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(sidebar->width(), 240);
+        QCOMPARE(sidebar->font().pixelSize(), 14);
+    }
+
+    void tilesAndWidening()
+    {
+        const QList<TileButton *> tiles = m_window->findChildren<TileButton *>();
+        QCOMPARE(tiles.size(), 4);
+        auto at = [](TileButton *t) { return t->geometry(); };
+        QCOMPARE(at(tiles[0]).top(), at(tiles[1]).top());
+        QCOMPARE(at(tiles[2]).top(), at(tiles[3]).top());
+        QVERIFY(at(tiles[0]).bottom() < at(tiles[2]).top());
+        QCOMPARE(at(tiles[0]).left(), at(tiles[2]).left());
+        QVERIFY(at(tiles[0]).right() < at(tiles[1]).left());
+        QCOMPARE(at(tiles[1]).left() - at(tiles[0]).right() - 1, 32);
+
+        QListWidget *sidebar = m_window->findChild<QListWidget *>();
+        QWidget *right = buttonWithText(*m_window, exportLabel("Export to PDF"))->parentWidget();
+        const int tileWidth = tiles[0]->width();
+        m_window->resize(m_window->width() + 300, m_window->height());
+        QTRY_COMPARE(tiles[0]->width(), tileWidth + 150 - 0); // two columns share the 300 pixels
+        QCOMPARE(sidebar->width(), 240);
+        QCOMPARE(right->width(), 340);
+    }
+
+    void recentTable()
+    {
+        auto *table = m_window->findChild<QTableWidget *>();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 5);
+        QStringList headers;
+        for (int c = 0; c < 5; ++c)
+            headers << table->horizontalHeaderItem(c)->text();
+        QCOMPARE(headers, (QStringList{"Name", "Type", "Location", "Date Modified", ""}));
+        const QList<RecentFile> recents = seedRecents();
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(table->item(r, 0)->text(), recents.at(r).name);
+            QCOMPARE(table->item(r, 1)->text(), recents.at(r).type);
+            QCOMPARE(table->item(r, 2)->text(), recents.at(r).location);
+            QCOMPARE(table->item(r, 3)->text(), recents.at(r).modified);
+            QCOMPARE(table->item(r, 4)->text(), QStringLiteral("\u2026"));
+        }
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+        QVERIFY(!table->verticalHeader()->isVisible());
+        QVERIFY(!table->showGrid());
+        QCOMPARE(table->height(), 190);
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        // A click selects the whole row and starts nothing; a double click opens no editor.
+        const QPoint cell = table->visualItemRect(table->item(2, 1)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().first().row(), 2);
+        QCOMPARE(table->selectedItems().size(), 5);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QVERIFY(table->findChildren<QLineEdit *>().isEmpty());
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("XLSX"));
+        QVERIFY(logMessages().isEmpty());
+    }
+
+    void templateList()
+    {
+        auto *combo = m_window->findChild<QComboBox *>();
+        QVERIFY(combo);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i) {
+            entries << combo->itemText(i);
+            QVERIFY(!combo->itemData(i).isValid());
+        }
+        QCOMPARE(entries, (QStringList{"Select a Template", "Blank Document", "Meeting Notes",
+                                       "IEP / 504 Accommodations", "Lesson Plan", "Invoice", "Newsletter"}));
+        QCOMPARE(combo->currentIndex(), 0);
+
+        ModalCloser closer;
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Lesson Plan")));
+        QTest::qWait(50);
+        QCOMPARE(combo->currentText(), QStringLiteral("Lesson Plan"));
+        QVERIFY(logMessages().isEmpty());
+        QVERIFY(closer.titles.isEmpty());
+    }
+
+    // Every clickable part of the screen, clicked for real, and what reaches the launch routine
+    // or the action dispatch as a result.
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("kind");        // tile, sidebar, button
+        QTest::addColumn<QString>("which");       // tile index, or the widget's text
+        QTest::addColumn<QString>("key");         // the key a sidebar entry carries
+        QTest::addColumn<QString>("firstLog");    // first launch-log line the click causes, or none
+        QTest::addColumn<QString>("engine");      // component switch the engine receives, or none
+        QTest::addColumn<QString>("modal");       // title of the box or dialog shown first, or none
+        QTest::addColumn<bool>("quits");
+
+        const QString none;
+        QTest::newRow("tile Writer") << "tile" << "0" << none << "launch exe=TavrinWrite.exe args=" << "--writer"
+                                     << none << false;
+        QTest::newRow("tile Spreadsheet") << "tile" << "1" << none << "launch exe=TavrinSheets.exe args=" << "--calc"
+                                          << none << false;
+        QTest::newRow("tile Presentation") << "tile" << "2" << none << "launch exe=TavrinPresent.exe args="
+                                           << "--impress" << none << false;
+        QTest::newRow("tile PDF") << "tile" << "3" << none << "launch exe=TavrinPDF.exe args=" << none << none
+                                  << false;
+
+        struct Entry { const char *text; const char *key; const char *log; const char *engine; const char *modal; bool quits; };
+        const Entry sidebar[] = {
+            {"\u2302  Home", "home", "", "", "", false},
+            {"+  New", "new", "launch exe=TavrinWrite.exe args=", "--writer", "", false},
+            {"\u2630  Open", "open", "", "", "Open", false},
+            {"\u29D7  Recent Files", "recent", "", "", "", false},
+            {"\u2399  Print", "print", "launch exe=TavrinPrintCenter.exe args=", "", "", false},
+            {"\u21A4  Export to PDF", "export_pdf", "launch exe=TavrinExport.exe args=--to,pdf", "", "", false},
+            {"\u21A4  Export to DOCX", "export_docx", "launch exe=TavrinExport.exe args=--to,docx", "", "", false},
+            {"\u2699  Settings", "settings", "launch exe=TavrinSettings.exe args=", "", "", false},
+            {"?  Help", "help", "", "", "Help", false},
+            {"\u24D8  About TAVRIN", "about", "", "", "About TAVRIN Meridel", false},
+            {"\u23FB  Exit", "exit", "", "", "", true},
+        };
+        for (const Entry &e : sidebar) {
+            QTest::addRow("sidebar %s", e.key) << "sidebar" << QString::fromUtf8(e.text) << QString::fromUtf8(e.key)
+                                               << QString::fromUtf8(e.log) << QString::fromUtf8(e.engine)
+                                               << QString::fromUtf8(e.modal) << e.quits;
+        }
+        QTest::newRow("sidebar separator") << "separator" << "4" << "sep" << none << none << none << false;
+
+        QTest::newRow("quick New") << "button" << "+\nNew" << none << "launch exe=TavrinWrite.exe args="
+                                   << "--writer" << none << false;
+        QTest::newRow("quick Open") << "button" << "\u2630\nOpen" << none << none << none << "Open" << false;
+        QTest::newRow("quick Print") << "button" << "\u2399\nPrint" << none
+                                     << "launch exe=TavrinPrintCenter.exe args=" << none << none << false;
+        QTest::newRow("quick Export") << "button" << "\u21A4\nExport" << none << none << none << none << false;
+        QTest::newRow("export PDF") << "button" << exportLabel("Export to PDF") << none
+                                    << "launch exe=TavrinExport.exe args=--to,pdf" << none << none << false;
+        QTest::newRow("export DOCX") << "button" << exportLabel("Export to DOCX") << none
+                                     << "launch exe=TavrinExport.exe args=--to,docx" << none << none << false;
+    }
+
+    void clicks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, which);
+        QFETCH(QString, key);
+        QFETCH(QString, firstLog);
+        QFETCH(QString, engine);
+        QFETCH(QString, modal);
+        QFETCH(bool, quits);
+
+        auto *sidebar = m_window->findChild<QListWidget *>();
+        ModalCloser closer;
+        if (kind == QLatin1String("tile")) {
+            TileButton *tile = m_window->findChildren<TileButton *>().value(which.toInt());
+            QVERIFY(tile);
+            QTest::mouseClick(tile, Qt::LeftButton);
+        } else if (kind == QLatin1String("sidebar") || kind == QLatin1String("separator")) {
+            QListWidgetItem *item = kind == QLatin1String("separator")
+                ? sidebar->item(which.toInt())
+                : sidebar->findItems(which, Qt::MatchExactly).value(0);
+            QVERIFY(item);
+            QCOMPARE(item->data(Qt::UserRole).toString(), key);
+            QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualItemRect(item).center());
+            if (kind == QLatin1String("sidebar"))
+                QCOMPARE(sidebar->currentItem(), item);
+        } else {
+            QPushButton *button = buttonWithText(*m_window, which);
+            QVERIFY2(button, qPrintable(which));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTest::qWait(100); // a box opened by the click has been answered by now
+
+        const QStringList log = logMessages();
+        if (firstLog.isEmpty())
+            QVERIFY2(log.isEmpty(), qPrintable(log.join(QLatin1Char('\n'))));
+        else
+            QCOMPARE(log.value(0), firstLog);
+
+        if (modal.isEmpty() && firstLog.isEmpty())
+            QVERIFY2(closer.titles.isEmpty(), qPrintable(closer.titles.join(QLatin1Char(','))));
+        else if (!modal.isEmpty())
+            QCOMPARE(closer.titles.value(0), modal);
+        QCOMPARE(closer.quitRequested, quits);
+
+        if (!engine.isEmpty()) {
+            const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments.value(0), engine);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(m_engine->runs().isEmpty());
+        }
+    }
+
+    // Every character the screen shows has a real glyph (not the missing-glyph box) in the font
+    // that ends up drawing it, fallbacks included.
+    void everyCharacterHasAGlyph()
+    {
+        QList<QPair<QString, QFont>> shown;
+        shown << qMakePair(m_window->windowTitle(), QApplication::font());
+        for (QLabel *label : m_window->findChildren<QLabel *>())
+            shown << qMakePair(label->text(), label->font());
+        for (QAbstractButton *button : m_window->findChildren<QPushButton *>())
+            shown << qMakePair(button->text(), button->font());
+        auto *sidebar = m_window->findChild<QListWidget *>();
+        for (int i = 0; i < sidebar->count(); ++i)
+            shown << qMakePair(sidebar->item(i)->text(), sidebar->font());
+        auto *table = m_window->findChild<QTableWidget *>();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            shown << qMakePair(table->horizontalHeaderItem(c)->text(), table->horizontalHeader()->font());
+            for (int r = 0; r < table->rowCount(); ++r)
+                shown << qMakePair(table->item(r, c)->text(), table->font());
+        }
+        auto *combo = m_window->findChild<QComboBox *>();
+        for (int i = 0; i < combo->count(); ++i)
+            shown << qMakePair(combo->itemText(i), combo->font());
+        const QFont tileFont = m_window->findChild<TileButton *>()->font();
+        for (const ModuleTile &tile : moduleTiles())
+            shown << qMakePair(tile.title, tileFont) << qMakePair(tile.subtitle, tileFont);
+        shown << qMakePair(QStringLiteral("PDF"), tileFont);
+
+        QStringList missing;
+        QSet<QString> checked;
+        int symbols = 0;
+        for (const auto &[text, font] : shown) {
+            for (const QChar c : text) {
+                if (c.isSpace() || checked.contains(font.family() + c))
+                    continue;
+                checked.insert(font.family() + c);
+                symbols += c.unicode() > 0x7F;
+                QTextLayout layout(QString(c), font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                const QList<QGlyphRun> runs = layout.glyphRuns();
+                bool drawn = !runs.isEmpty();
+                for (const QGlyphRun &run : runs) {
+                    for (const quint32 glyph : run.glyphIndexes())
+                        drawn = drawn && glyph != 0;
+                }
+                if (!drawn)
+                    missing << QStringLiteral("U+%1 in %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(font.family());
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+        QVERIFY(symbols >= 10); // the pictographs, bullets, arrows and the ellipsis were among them
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<test::FakeProgram> m_engine;
+    std::unique_ptr<HomeWindow> m_window;
+    LaunchSetup m_setup;
+};
+
+QTEST_MAIN(TestHomeLayout)
+#include "tst_home_layout.moc"
