@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -81,9 +83,12 @@ void HomeWindow::buildUi()
         QString key;
     };
 
+    // Built from the outside in: each widget joins the styled tree once, when it is added to
+    // its layout, instead of being restyled every time a finished subtree moves into a new parent.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
     central->setStyleSheet(QLatin1String(kHomeStyle));
+    setCentralWidget(central);
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -94,38 +99,44 @@ void HomeWindow::buildUi()
     header->setAutoFillBackground(true);
     header->setStyleSheet(QStringLiteral(
         "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #050A12, stop:0.5 #0A1424, stop:1 #060B14);"));
+    root->addWidget(header);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(24, 10, 24, 10);
     headerRow->setSpacing(18);
 
     auto *logo = new QLabel;
-    const QPixmap logoPixmap(QStringLiteral(":/logo-header.png"));
-    if (!logoPixmap.isNull())
-        logo->setPixmap(logoPixmap.scaledToHeight(96, Qt::SmoothTransformation));
-    logo->setFixedHeight(96);
     headerRow->addWidget(logo);
+    // Read as PNG directly: letting the reader guess the format would load every image plugin.
+    QImageReader logoReader(QStringLiteral(":/logo-header.png"), "png");
+    logoReader.setAutoDetectImageFormat(false);
+    const QImage logoImage = logoReader.read();
+    if (!logoImage.isNull())
+        logo->setPixmap(QPixmap::fromImage(logoImage.scaledToHeight(96, Qt::SmoothTransformation)));
+    logo->setFixedHeight(96);
     headerRow->addStretch();
 
     auto *titleColumn = new QVBoxLayout;
     titleColumn->setSpacing(2);
+    headerRow->addLayout(titleColumn);
     auto *suiteTitle = new QLabel(QStringLiteral("Office Productivity Suite"));
+    titleColumn->addWidget(suiteTitle);
     setFontSize(suiteTitle, 16, true);
     auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
                                               "\u2022  Print  \u2022  Export"));
+    titleColumn->addWidget(tagline);
     tagline->setStyleSheet(QStringLiteral("color: #D4A054;"));
     setFontSize(tagline, 10, false);
-    titleColumn->addWidget(suiteTitle);
-    titleColumn->addWidget(tagline);
-    headerRow->addLayout(titleColumn);
 
     auto *goldRule = new QFrame;
     goldRule->setFixedHeight(2);
     goldRule->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #311900, "
                                            "stop:0.3 #F5A623, stop:0.7 #F5A623, stop:1 #311900);"));
+    root->addWidget(goldRule);
 
     auto *body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
+    root->addLayout(body, 1);
 
     // Sidebar.
     const SItem sidebarItems[] = {
@@ -145,6 +156,7 @@ void HomeWindow::buildUi()
         {QStringLiteral("\u23FB  Exit"), QStringLiteral("exit")},
     };
     m_sidebar = new QListWidget;
+    body->addWidget(m_sidebar);
     m_sidebar->setFixedWidth(240);
     m_sidebar->setFocusPolicy(Qt::NoFocus);
     for (const SItem &entry : sidebarItems) {
@@ -167,35 +179,38 @@ void HomeWindow::buildUi()
     auto *centre = new QVBoxLayout;
     centre->setContentsMargins(36, 32, 36, 32);
     centre->setSpacing(24);
+    body->addLayout(centre, 1);
 
     auto *tileGrid = new QGridLayout;
     tileGrid->setSpacing(32);
+    centre->addLayout(tileGrid, 1);
     const QList<tavrin::ModuleTile> tiles = tavrin::moduleTiles();
     for (int i = 0; i < tiles.size(); ++i) {
         const tavrin::ModuleTile &tile = tiles.at(i);
         auto *button = new TileButton(tile.title, tile.subtitle, tile.glyph, tile.accent, tile.accentDark);
+        tileGrid->addWidget(button, i / 2, i % 2);
         const QString exe = tile.exe;
         connect(button, &TileButton::clicked, this, [this, exe] { launch(exe, {}); });
-        tileGrid->addWidget(button, i / 2, i % 2);
     }
-    centre->addLayout(tileGrid, 1);
 
     auto *recentPanel = new QFrame;
     recentPanel->setStyleSheet(QStringLiteral("background: #080F18; border: 1px solid #1A2330; border-radius: 10px;"));
+    centre->addWidget(recentPanel);
     auto *recentColumn = new QVBoxLayout(recentPanel);
     recentColumn->setContentsMargins(16, 12, 16, 12);
     auto *recentHeading = new QHBoxLayout;
-    auto *recentTitle = new QLabel(QStringLiteral("Recent Files"));
-    setFontSize(recentTitle, 12, true);
-    auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
-    viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
-    recentHeading->addWidget(recentTitle);
-    recentHeading->addStretch();
-    recentHeading->addWidget(viewAll);
     recentColumn->addLayout(recentHeading);
+    auto *recentTitle = new QLabel(QStringLiteral("Recent Files"));
+    recentHeading->addWidget(recentTitle);
+    setFontSize(recentTitle, 12, true);
+    recentHeading->addStretch();
+    auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
+    recentHeading->addWidget(viewAll);
+    viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
 
     const QList<tavrin::RecentFile> recents = tavrin::seedRecents();
     m_recentTable = new QTableWidget(int(recents.size()), 5);
+    recentColumn->addWidget(m_recentTable);
     m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
                                               QStringLiteral("Date Modified"), QString()});
     m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -213,13 +228,12 @@ void HomeWindow::buildUi()
     }
     // The dates are short; show them whole instead of elided at the default section width.
     m_recentTable->resizeColumnToContents(3);
-    recentColumn->addWidget(m_recentTable);
-    centre->addWidget(recentPanel);
 
     // Right column: quick actions, export options and the template list.
     auto *right = new QWidget;
     right->setFixedWidth(340);
     right->setStyleSheet(QStringLiteral("background: #050A11;"));
+    body->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(16, 20, 20, 20);
     rightColumn->setSpacing(14);
@@ -233,16 +247,16 @@ void HomeWindow::buildUi()
     };
     auto *quickGrid = new QGridLayout;
     quickGrid->setSpacing(10);
+    rightColumn->addLayout(quickGrid);
     int index = 0;
     for (const QA &action : quickActions) {
         auto *button = new QPushButton(action.label);
+        quickGrid->addWidget(button, index / 2, index % 2);
         button->setMinimumHeight(80);
         const QString key = action.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
-        quickGrid->addWidget(button, index / 2, index % 2);
         ++index;
     }
-    rightColumn->addLayout(quickGrid);
 
     rightColumn->addWidget(sectionTitle(QStringLiteral("Export Options")));
     const QA exportOptions[] = {
@@ -251,30 +265,20 @@ void HomeWindow::buildUi()
     };
     for (const QA &option : exportOptions) {
         auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
+        rightColumn->addWidget(button);
         button->setMinimumHeight(52);
         button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 16px;"));
         const QString key = option.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
-        rightColumn->addWidget(button);
     }
 
     rightColumn->addWidget(sectionTitle(QStringLiteral("Create From Template")));
     m_templateCombo = new QComboBox;
+    rightColumn->addWidget(m_templateCombo);
     m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
                                QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
-    rightColumn->addWidget(m_templateCombo);
     rightColumn->addStretch();
-
-    body->addWidget(m_sidebar);
-    body->addLayout(centre, 1);
-    body->addWidget(right);
-
-    root->addWidget(header);
-    root->addWidget(goldRule);
-    root->addLayout(body, 1);
-
-    setCentralWidget(central);
 
     // Twice a second the engine's windows are rebranded; the timer lives and dies with the window.
     auto *sweepTimer = new QTimer(this);
