@@ -167,6 +167,20 @@ void HomeWindow::buildUi()
             item->setSizeHint(QSize(0, 10));
         }
     }
+    // Some pictographs come from fallback fonts with taller lines than the text font, which would
+    // make their rows taller than the rest; every entry gets the height of a plain text row.
+    m_sidebar->ensurePolished();
+    int entryHeight = 0;
+    for (int row = 0; row < m_sidebar->count(); ++row) {
+        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags) {
+            const int height = m_sidebar->sizeHintForRow(row);
+            entryHeight = entryHeight == 0 ? height : qMin(entryHeight, height);
+        }
+    }
+    for (int row = 0; row < m_sidebar->count(); ++row) {
+        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags)
+            m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
+    }
     m_sidebar->setCurrentRow(0);
     connect(m_sidebar, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const QString key = item->data(Qt::UserRole).toString();

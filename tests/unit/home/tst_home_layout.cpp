@@ -198,6 +198,8 @@ private slots:
                 QCOMPARE(sidebar->visualItemRect(item).height(), 10);
             } else {
                 QVERIFY(item->flags() & Qt::ItemIsSelectable);
+                // Evenly spaced, whichever font draws the entry's pictograph.
+                QCOMPARE(sidebar->visualItemRect(item).height(), sidebar->visualItemRect(sidebar->item(0)).height());
             }
         }
         QCOMPARE(separators, 3);
