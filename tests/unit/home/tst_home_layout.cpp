@@ -43,14 +43,12 @@ QStringList logMessages()
     return messages;
 }
 
-// While it lives, closes every modal box or dialog that opens and notes its title; also swallows
-// the application's quit request and notes that it came.
+// While it lives, closes every modal box or dialog that opens and notes its title.
 class ModalCloser : public QObject
 {
 public:
     ModalCloser()
     {
-        qApp->installEventFilter(this);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
@@ -65,20 +63,8 @@ public:
         });
         m_poll.start(20);
     }
-    ~ModalCloser() override { qApp->removeEventFilter(this); }
 
     QStringList titles;
-    bool quitRequested = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == qApp && event->type() == QEvent::Quit) {
-            quitRequested = true;
-            return true;
-        }
-        return false;
-    }
 
 private:
     QTimer m_poll;
@@ -357,25 +343,37 @@ private slots:
 
         auto *sidebar = m_window->findChild<QListWidget *>();
         ModalCloser closer;
-        if (kind == QLatin1String("tile")) {
-            TileButton *tile = m_window->findChildren<TileButton *>().value(which.toInt());
-            QVERIFY(tile);
-            QTest::mouseClick(tile, Qt::LeftButton);
-        } else if (kind == QLatin1String("sidebar") || kind == QLatin1String("separator")) {
-            QListWidgetItem *item = kind == QLatin1String("separator")
-                ? sidebar->item(which.toInt())
-                : sidebar->findItems(which, Qt::MatchExactly).value(0);
-            QVERIFY(item);
-            QCOMPARE(item->data(Qt::UserRole).toString(), key);
-            QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualItemRect(item).center());
-            if (kind == QLatin1String("sidebar"))
-                QCOMPARE(sidebar->currentItem(), item);
-        } else {
-            QPushButton *button = buttonWithText(*m_window, which);
-            QVERIFY2(button, qPrintable(which));
-            QTest::mouseClick(button, Qt::LeftButton);
-        }
-        QTest::qWait(100); // a box opened by the click has been answered by now
+        auto click = [&] {
+            if (kind == QLatin1String("tile")) {
+                TileButton *tile = m_window->findChildren<TileButton *>().value(which.toInt());
+                QVERIFY(tile);
+                QTest::mouseClick(tile, Qt::LeftButton);
+            } else if (kind == QLatin1String("sidebar") || kind == QLatin1String("separator")) {
+                QListWidgetItem *item = kind == QLatin1String("separator")
+                    ? sidebar->item(which.toInt())
+                    : sidebar->findItems(which, Qt::MatchExactly).value(0);
+                QVERIFY(item);
+                QCOMPARE(item->data(Qt::UserRole).toString(), key);
+                QTest::mouseClick(sidebar->viewport(), Qt::LeftButton, {}, sidebar->visualItemRect(item).center());
+                if (kind == QLatin1String("sidebar"))
+                    QCOMPARE(sidebar->currentItem(), item);
+            } else {
+                QPushButton *button = buttonWithText(*m_window, which);
+                QVERIFY2(button, qPrintable(which));
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        };
+        // The click runs inside the application's event loop, as in the launcher, so that a quit
+        // request ends that loop; otherwise the guard ends it with 7 once the click is handled.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(0, m_window.get(), [&] {
+            click();
+            guard.start(100); // a box opened by the click has been answered by now
+        });
+        const int loopResult = QApplication::exec();
+        QCOMPARE(loopResult == 0, quits);
 
         const QStringList log = logMessages();
         if (firstLog.isEmpty())
@@ -387,7 +385,6 @@ private slots:
             QVERIFY2(closer.titles.isEmpty(), qPrintable(closer.titles.join(QLatin1Char(','))));
         else if (!modal.isEmpty())
             QCOMPARE(closer.titles.value(0), modal);
-        QCOMPARE(closer.quitRequested, quits);
 
         if (!engine.isEmpty()) {
             const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
