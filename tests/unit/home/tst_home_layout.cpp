@@ -211,7 +211,7 @@ private slots:
         QWidget *right = buttonWithText(*m_window, exportLabel("Export to PDF"))->parentWidget();
         const int tileWidth = tiles[0]->width();
         m_window->resize(m_window->width() + 300, m_window->height());
-        QTRY_COMPARE(tiles[0]->width(), tileWidth + 150 - 0); // two columns share the 300 pixels
+        QTRY_COMPARE(tiles[0]->width(), tileWidth + 150); // the two tile columns share the 300 pixels
         QCOMPARE(sidebar->width(), 240);
         QCOMPARE(right->width(), 340);
     }
