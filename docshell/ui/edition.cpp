@@ -1,5 +1,7 @@
 #include "edition.h"
 
+#include "doc_window.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -44,9 +46,11 @@ int runEdition(int argc, char **argv, AppKind kind)
 {
     QApplication app(argc, argv);
     applyEditionIdentity(editionFor(kind));
-    // The document window and its startup document arrive with the window library.
-    Q_UNUSED(startupDocument(QCoreApplication::arguments()));
-    return 0;
+    // arguments() rather than argv: Qt has removed its own options from it, and on Windows it is
+    // the wide command line, so names outside the code page survive.
+    DocWindow window(kind, startupDocument(QCoreApplication::arguments()));
+    window.show();
+    return app.exec();
 }
 
 } // namespace Tavrin
