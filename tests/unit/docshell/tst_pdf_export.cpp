@@ -316,11 +316,15 @@ private slots:
         const QString source = m_home->filePath(QStringLiteral("docs/chosen.docx"));
         writeBytes(source, "document");
         const QString target = m_home->filePath(QStringLiteral("chosen.pdf"));
-        const auto sourceDialog = answerFileDialog(source);
-        QTimer::singleShot(0, this, [this, target] { answerFileDialog(target); });
+        std::shared_ptr<SeenDialog> targetDialog;
+        const auto sourceDialog = answerFileDialog(source, [&targetDialog, target] { targetDialog = answerFileDialog(target); });
         window.findChild<QToolBar *>()->actions().at(4)->trigger();
         QVERIFY(sourceDialog->seen);
         QCOMPARE(sourceDialog->title, QStringLiteral("Choose a document to export to PDF"));
+        QVERIFY(sourceDialog->nameFilters.isEmpty() || sourceDialog->nameFilters == QStringList{"All Files (*)"});
+        QVERIFY(targetDialog && targetDialog->seen);
+        QCOMPARE(targetDialog->title, QStringLiteral("Export PDF"));
+        QCOMPARE(targetDialog->selectedName, QStringLiteral("chosen.pdf"));
         QCOMPARE(window.statusBar()->currentMessage(), "Exported PDF: " + target);
         QCOMPARE(fileBytes(target), "PDF of " + source.toUtf8());
         QCOMPARE(window.currentFile(), QString());

@@ -52,10 +52,10 @@ void BoxRecorder::answerActiveBox(int attemptsLeft)
         box->close();
 }
 
-std::shared_ptr<SeenDialog> answerFileDialog(const QString &path)
+std::shared_ptr<SeenDialog> answerFileDialog(const QString &path, std::function<void()> then)
 {
     auto seen = std::make_shared<SeenDialog>();
-    tavrin::test::whenModalAppears([seen, path](QWidget *modal) {
+    tavrin::test::whenModalAppears([seen, path, then](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (!dialog) {
             modal->close();
@@ -66,12 +66,14 @@ std::shared_ptr<SeenDialog> answerFileDialog(const QString &path)
         const QStringList selected = dialog->selectedFiles();
         seen->selectedName = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
         seen->nameFilters = dialog->nameFilters();
-        if (path.isEmpty()) {
+        if (path.isEmpty())
             dialog->reject();
-            return;
+        else {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
         }
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        if (then)
+            then();
     });
     return seen;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -48,8 +49,9 @@ struct SeenDialog
     QStringList nameFilters;
 };
 
-// Answers the next file dialog with `path` (an empty path cancels it).
-std::shared_ptr<SeenDialog> answerFileDialog(const QString &path);
+// Answers the next file dialog with `path` (an empty path cancels it), then runs `then` (for
+// example to answer the dialog that follows).
+std::shared_ptr<SeenDialog> answerFileDialog(const QString &path, std::function<void()> then = {});
 
 // The menu bar's menu titled `title` and, within a menu, the action with `text`.
 QMenu *menuTitled(QMainWindow *window, const QString &title);
