@@ -2,6 +2,7 @@
 #include "recent_store.h"
 
 #include "fake_program.h"
+#include "modal_driver.h"
 #include "temp_home.h"
 #include "window_driver.h"
 
@@ -63,6 +64,7 @@ private slots:
     }
     void cleanup()
     {
+        cancelModalHandlers();
         QVERIFY(!QApplication::activeModalWidget());
         m_boxes.reset();
         m_engine.reset();
@@ -85,6 +87,8 @@ private slots:
         QFETCH(QStringList, filters);
         QFETCH(QString, engineSwitch);
         DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine(), ExportWaits{});
+        // Detached starts may record out of order; each is awaited before the next.
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         const QString chosen = doc(QStringLiteral("Ünïcode plan.docx"));
         touch(chosen);
         const auto dialog = answerFileDialog(chosen);
@@ -104,6 +108,7 @@ private slots:
     void openCancelledChangesNothing()
     {
         DocWindow window(Write, doc("a.docx"), fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         const QString status = window.statusBar()->currentMessage();
         const auto dialog = answerFileDialog(QString());
         QMetaObject::invokeMethod(window.centralWidget()->findChildren<QPushButton *>().at(1), "click");
@@ -169,7 +174,9 @@ private slots:
     void newThenPrintAndSaveAsNeedADocument()
     {
         DocWindow window(Write, doc("d.docx"), fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         trigger(window, "&File", "&New");
+        QCOMPARE(m_engine->waitForRuns(2).size(), 2);
         QCOMPARE(window.currentFile(), QString());
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
 
@@ -194,9 +201,11 @@ private slots:
     {
         const QString path = doc("e f.docx");
         DocWindow window(Sheets, path, fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         window.setStatus(QStringLiteral("before"));
         trigger(window, "&File", "Save &As…");
         QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + path);
+        QCOMPARE(m_engine->waitForRuns(2).size(), 2);
         window.setStatus(QStringLiteral("before print"));
         trigger(window, "&File", "&Print…");
         const auto runs = m_engine->waitForRuns(3);
@@ -221,6 +230,7 @@ private slots:
         QFETCH(QString, initialPath);
         QFETCH(bool, viaButton);
         DocWindow window(Present, initialPath, fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         if (viaButton)
             window.centralWidget()->findChildren<QPushButton *>().at(2)->click();
         else

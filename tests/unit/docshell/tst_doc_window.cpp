@@ -2,6 +2,7 @@
 #include "recent_store.h"
 
 #include "fake_program.h"
+#include "modal_driver.h"
 #include "temp_home.h"
 #include "window_driver.h"
 
@@ -69,6 +70,7 @@ private slots:
     }
     void cleanup()
     {
+        cancelModalHandlers();
         m_boxes.reset();
         m_engine.reset();
         m_home.reset();

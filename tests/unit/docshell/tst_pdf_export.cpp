@@ -3,6 +3,7 @@
 #include "recent_store.h"
 
 #include "fake_program.h"
+#include "modal_driver.h"
 #include "temp_home.h"
 #include "unwritable_folder.h"
 #include "window_driver.h"
@@ -81,6 +82,7 @@ private slots:
     }
     void cleanup()
     {
+        cancelModalHandlers();
         QVERIFY(!QApplication::activeModalWidget());
         m_boxes.reset();
         m_home.reset();
