@@ -154,7 +154,7 @@ private slots:
             QStringLiteral("trailing blank.docx "),
             QStringLiteral("semi;colon=equals.docx"),
             QStringLiteral("/home/ü/Résumé – Ωmega 東京 🚀.docx"),
-            QStringLiteral("@Variant(looks special).docx"),
+            QStringLiteral("@Variant(looks odd).docx"),
         };
         for (const QString &entry : entries)
             RecentStore::push(entry);
