@@ -1,0 +1,56 @@
+#include "edition.h"
+
+#include "doc_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+namespace Tavrin {
+
+Edition editionFor(AppKind kind)
+{
+    switch (kind) {
+    case Write:
+        return {QStringLiteral("Tavrin Write"), Write, QStringLiteral(":/icons/tavrin-write.png")};
+    case Sheets:
+        return {QStringLiteral("Tavrin Sheets"), Sheets, QStringLiteral(":/icons/tavrin-sheets.png")};
+    case Present:
+        return {QStringLiteral("Tavrin Present"), Present, QStringLiteral(":/icons/tavrin-present.png")};
+    default:
+        return {};
+    }
+}
+
+void applyEditionIdentity(const Edition &edition)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
+    QCoreApplication::setApplicationName(edition.applicationName);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QGuiApplication::setWindowIcon(edition.iconPath.isEmpty() || !QFile::exists(edition.iconPath)
+                                       ? QIcon()
+                                       : QIcon(edition.iconPath));
+}
+
+QString startupDocument(const QStringList &arguments)
+{
+    return arguments.size() > 1 ? arguments.at(1) : QString();
+}
+
+} // namespace Tavrin
+
+namespace Tavrin {
+
+int runEdition(int argc, char **argv, AppKind kind)
+{
+    QApplication app(argc, argv);
+    applyEditionIdentity(editionFor(kind));
+    // arguments() rather than argv: Qt has removed its own options from it, and on Windows it is
+    // the wide command line, so names outside the code page survive.
+    DocWindow window(kind, startupDocument(QCoreApplication::arguments()));
+    window.show();
+    return app.exec();
+}
+
+} // namespace Tavrin

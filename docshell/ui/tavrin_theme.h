@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+namespace Tavrin {
+
+// The edition a document shell was built as; any other value stands for the suite as a whole.
+enum AppKind : int {
+    Launcher = 0,
+    Write = 1,
+    Sheets = 2,
+    Present = 3,
+};
+
+// An edition's branding: names, colours, icon and the engine component it drives.
+struct Brand
+{
+    QString key;
+    QString displayName;
+    QColor primary;
+    QColor primaryDark;
+    QColor primaryLight;
+    QString iconPath;
+    QString engineSwitch;
+    QString defaultExt;
+};
+
+// The brand table row for `kind`; a kind other than Write, Sheets and Present gives the suite's row.
+Brand brandFor(AppKind kind);
+
+// The brand's icon, or a null icon when the program does not carry that resource.
+QIcon brandIcon(const Brand &brand);
+
+// The application style sheet for a brand: the fixed template with the brand's three colours.
+QString appStylesheet(const Brand &brand);
+
+} // namespace Tavrin

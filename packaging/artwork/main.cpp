@@ -1,0 +1,71 @@
+// Paints the suite's icons into the folder given as the only argument.
+#include "ico_file.h"
+#include "icon_art.h"
+#include "tavrin_theme.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+using namespace tavrin::artwork;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "tavrin-artwork: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tavrin-artwork <output folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "tavrin-artwork: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    const struct { const char *file; Tavrin::AppKind kind; Glyph glyph; } icons[] = {
+        {"tavrin-write", Tavrin::Write, Glyph::TextPage},
+        {"tavrin-sheets", Tavrin::Sheets, Glyph::GridBars},
+        {"tavrin-present", Tavrin::Present, Glyph::EaselPie},
+        {"tavrin-launcher", Tavrin::Launcher, Glyph::Tiles},
+    };
+    bool ok = true;
+    for (const auto &icon : icons) {
+        const Tavrin::Brand brand = Tavrin::brandFor(icon.kind);
+        const IconArt art{brand.displayName, brand.primary, brand.primaryDark, icon.glyph};
+        const QByteArray png = pngBytes(paintIcon(art, 256));
+        QList<IcoImage> group;
+        for (int size : {16, 24, 32, 48, 64, 128})
+            group << IcoImage{paintSquareIcon(art, size), QByteArray(), size};
+        group << IcoImage{QImage(), png, 256};
+        const QString base = folder + QLatin1Char('/') + QLatin1String(icon.file);
+        ok = writeFile(base + QStringLiteral(".png"), png) && ok;
+        ok = writeFile(base + QStringLiteral(".ico"), icoFileBytes(group)) && ok;
+    }
+    return ok ? 0 : 1;
+}

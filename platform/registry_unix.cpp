@@ -1,0 +1,12 @@
+#include "registry.h"
+
+namespace tavrin::platform {
+
+// No registry here. Deliberately no settings file either: a file named after the key path,
+// relative to whatever folder the shell was started from, must never choose the engine.
+std::wstring readSuiteSofficePath()
+{
+    return {};
+}
+
+} // namespace tavrin::platform

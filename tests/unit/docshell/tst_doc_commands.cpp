@@ -1,0 +1,258 @@
+#include "doc_window.h"
+#include "recent_store.h"
+
+#include "fake_program.h"
+#include "modal_driver.h"
+#include "temp_home.h"
+#include "window_driver.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+using namespace Tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+const QString kNotDetected = QStringLiteral("LibreOffice engine not detected. Reinstall to repair.");
+const QString kSaveAsText = QStringLiteral(
+    "Use the engine window's Save As to write a new file; the Tavrin shell delegates document save to the "
+    "LibreOffice engine for format fidelity.");
+const QString kPrintText =
+    QStringLiteral("Open a document first — printing is handled by the engine's print subsystem.");
+
+void trigger(DocWindow &window, const QString &menu, const QString &entry)
+{
+    QAction *action = actionTexted(menuTitled(&window, menu)->actions(), entry);
+    QVERIFY2(action, qPrintable(entry));
+    action->trigger();
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("document");
+}
+
+} // namespace
+
+class TestDocCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeProgram> m_engine;
+    std::unique_ptr<BoxRecorder> m_boxes;
+
+    EngineSources fakeEngine() const { return EngineSources{m_engine->path(), {}, {}}; }
+    QString doc(const QString &name) const { return m_home->filePath(QStringLiteral("docs/") + name); }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tavrin Write"));
+        m_engine = std::make_unique<FakeProgram>(m_home->filePath(QStringLiteral("engine/soffice")));
+        QVERIFY(m_engine->isValid());
+        m_boxes = std::make_unique<BoxRecorder>();
+    }
+    void cleanup()
+    {
+        cancelModalHandlers();
+        QVERIFY(!QApplication::activeModalWidget());
+        m_boxes.reset();
+        m_engine.reset();
+        m_home.reset();
+    }
+
+    void openDialogFilterAndSequence_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QString>("engineSwitch");
+        QTest::newRow("write") << 1 << QStringList{"Documents (*.docx *.doc *.odt *.rtf *.txt)", "All files (*.*)"} << "--writer";
+        QTest::newRow("sheets") << 2 << QStringList{"Workbooks (*.xlsx *.xls *.ods *.csv)", "All files (*.*)"} << "--calc";
+        QTest::newRow("present") << 3 << QStringList{"Presentations (*.pptx *.ppt *.odp)", "All files (*.*)"} << "--impress";
+        QTest::newRow("other") << 0 << QStringList{"All files (*.*)"} << "";
+    }
+    void openDialogFilterAndSequence()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, filters);
+        QFETCH(QString, engineSwitch);
+        DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine(), ExportWaits{});
+        // Detached starts may record out of order; each is awaited before the next.
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        const QString chosen = doc(QStringLiteral("Ünïcode plan.docx"));
+        touch(chosen);
+        const auto dialog = answerFileDialog(chosen);
+        trigger(window, "&File", "&Open…");
+        QVERIFY(dialog->seen);
+        QCOMPARE(dialog->title, QStringLiteral("Open"));
+        QCOMPARE(dialog->nameFilters, filters);
+        QCOMPARE(window.currentFile(), chosen);
+        QCOMPARE(RecentStore::load(), QStringList{chosen});
+        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
+        const auto runs = m_engine->waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments, QStringList({engineSwitch, "--norestore", chosen}));
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    void openCancelledChangesNothing()
+    {
+        DocWindow window(Write, doc("a.docx"), fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        const QString status = window.statusBar()->currentMessage();
+        const auto dialog = answerFileDialog(QString());
+        QMetaObject::invokeMethod(window.centralWidget()->findChildren<QPushButton *>().at(1), "click");
+        QVERIFY(dialog->seen);
+        QCOMPARE(window.currentFile(), doc("a.docx"));
+        QCOMPARE(RecentStore::load(), QStringList{doc("a.docx")});
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+        QCOMPARE(m_engine->waitForRuns(2, 300).size(), 1);
+    }
+
+    void openWithoutEngineStillRecordsThePath()
+    {
+        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        const QString chosen = doc("b.docx");
+        touch(chosen);
+        answerFileDialog(chosen);
+        trigger(window, "&File", "&Open…");
+        QCOMPARE(window.currentFile(), chosen);
+        QCOMPARE(RecentStore::load(), QStringList{chosen});
+        QCOMPARE(window.statusBar()->currentMessage(), kNotDetected);
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    void withoutEngine_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("boxTitle");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("save as") << "Save &As…" << "Engine error" << "Engine missing";
+        QTest::newRow("export") << "Export as &PDF" << "Engine error" << "Engine missing";
+        QTest::newRow("new") << "&New" << "" << kNotDetected;
+        QTest::newRow("print with a document: nothing visible") << "&Print…" << "" << kNotDetected;
+    }
+    void withoutEngine()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, boxTitle);
+        QFETCH(QString, status);
+        DocWindow window(Write, doc("c.docx"), EngineSources{}, ExportWaits{});
+        trigger(window, "&File", entry);
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+        if (boxTitle.isEmpty()) {
+            QVERIFY(m_boxes->boxes().isEmpty());
+        } else {
+            QCOMPARE(m_boxes->boxes().size(), 1);
+            QCOMPARE(m_boxes->boxes().first().title, boxTitle);
+            QCOMPARE(m_boxes->boxes().first().text, status);
+        }
+    }
+
+    void engineStartFailureShowsBeforeTheWindow()
+    {
+        const QString folder = m_home->filePath(QStringLiteral("not-a-program"));
+        QDir().mkpath(folder);
+        DocWindow window(Write, QString(), EngineSources{folder, {}, {}}, ExportWaits{});
+        QVERIFY(!window.isVisible());
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Engine error"));
+        QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Failed to launch LibreOffice engine process."));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Failed to launch LibreOffice engine process."));
+    }
+
+    void newThenPrintAndSaveAsNeedADocument()
+    {
+        DocWindow window(Write, doc("d.docx"), fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        trigger(window, "&File", "&New");
+        QCOMPARE(m_engine->waitForRuns(2).size(), 2);
+        QCOMPARE(window.currentFile(), QString());
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+
+        trigger(window, "&File", "&Print…");
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes().at(0).title, QStringLiteral("Print"));
+        QCOMPARE(m_boxes->boxes().at(0).text, kPrintText);
+
+        window.setStatus(QStringLiteral("before"));
+        trigger(window, "&File", "Save &As…");
+        QCOMPARE(m_boxes->boxes().size(), 2);
+        QCOMPARE(m_boxes->boxes().at(1).title, QStringLiteral("Save As"));
+        QCOMPARE(m_boxes->boxes().at(1).text, kSaveAsText);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+        const auto runs = m_engine->waitForRuns(3);
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs.at(1).arguments, QStringList({"--writer", "--norestore"}));
+        QCOMPARE(runs.at(2).arguments, QStringList({"--writer", "--norestore"}));
+    }
+
+    void saveAsAndPrintWithADocument()
+    {
+        const QString path = doc("e f.docx");
+        DocWindow window(Sheets, path, fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        window.setStatus(QStringLiteral("before"));
+        trigger(window, "&File", "Save &As…");
+        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + path);
+        QCOMPARE(m_engine->waitForRuns(2).size(), 2);
+        window.setStatus(QStringLiteral("before print"));
+        trigger(window, "&File", "&Print…");
+        const auto runs = m_engine->waitForRuns(3);
+        QCOMPARE(runs.size(), 3);
+        QCOMPARE(runs.at(1).arguments, QStringList({"--calc", "--norestore", path}));
+        QCOMPARE(runs.at(2).arguments, QStringList({"--calc", "-p", path}));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("before print"));
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    void reopenCurrentDocument_data()
+    {
+        QTest::addColumn<QString>("initialPath");
+        QTest::addColumn<bool>("viaButton");
+        QTest::newRow("edit entry, no document") << "" << false;
+        QTest::newRow("button, no document") << "" << true;
+        QTest::newRow("edit entry, document") << "/d/x.docx" << false;
+        QTest::newRow("button, document") << "/d/x.docx" << true;
+    }
+    void reopenCurrentDocument()
+    {
+        QFETCH(QString, initialPath);
+        QFETCH(bool, viaButton);
+        DocWindow window(Present, initialPath, fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        if (viaButton)
+            window.centralWidget()->findChildren<QPushButton *>().at(2)->click();
+        else
+            trigger(window, "&Edit", "Open in engine for editing");
+        QStringList expected{"--impress", "--norestore"};
+        if (!initialPath.isEmpty())
+            expected << initialPath;
+        const auto runs = m_engine->waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments, expected);
+        QCOMPARE(RecentStore::load().size(), initialPath.isEmpty() ? 0 : 1);
+    }
+
+    void exitClosesTheWindow()
+    {
+        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        window.show();
+        QVERIFY(window.isVisible());
+        trigger(window, "&File", "E&xit");
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestDocCommands)
+#include "tst_doc_commands.moc"

@@ -1,0 +1,262 @@
+#include "doc_window.h"
+#include "recent_store.h"
+
+#include "fake_program.h"
+#include "modal_driver.h"
+#include "temp_home.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace Tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+// Entries as "text|shortcut", a separator as "-", a submenu as "text>".
+QStringList describe(const QList<QAction *> &actions)
+{
+    QStringList entries;
+    for (QAction *action : actions) {
+        if (action->isSeparator())
+            entries << QStringLiteral("-");
+        else if (action->menu())
+            entries << action->text() + QLatin1Char('>');
+        else if (action->shortcut().isEmpty())
+            entries << action->text();
+        else
+            entries << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return entries;
+}
+
+// An entry with a standard shortcut, as describe() shows it; a key without a binding on this
+// platform (Save As on some) leaves the entry without a shortcut.
+QString withKey(const QString &text, QKeySequence::StandardKey key)
+{
+    const QString keys = QKeySequence(key).toString(QKeySequence::PortableText);
+    return keys.isEmpty() ? text : text + QLatin1Char('|') + keys;
+}
+
+} // namespace
+
+class TestDocWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeProgram> m_engine;
+    std::unique_ptr<BoxRecorder> m_boxes;
+
+    EngineSources fakeEngine() const { return EngineSources{m_engine->path(), {}, {}}; }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tavrin Write"));
+        m_engine = std::make_unique<FakeProgram>(m_home->filePath(QStringLiteral("engine/soffice")));
+        QVERIFY(m_engine->isValid());
+        m_boxes = std::make_unique<BoxRecorder>();
+    }
+    void cleanup()
+    {
+        cancelModalHandlers();
+        m_boxes.reset();
+        m_engine.reset();
+        m_home.reset();
+    }
+
+    void slotTable()
+    {
+        const QMetaObject &meta = DocWindow::staticMetaObject;
+        QCOMPARE(meta.className(), "Tavrin::DocWindow");
+        QStringList slotNames;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            QCOMPARE(meta.method(i).methodType(), QMetaMethod::Slot);
+            QCOMPARE(meta.method(i).access(), QMetaMethod::Private);
+            slotNames << QString::fromLatin1(meta.method(i).methodSignature());
+        }
+        QCOMPARE(slotNames, QStringList({"fileNew()", "fileOpen()", "fileOpenRecent()", "fileSaveAs()",
+                                         "fileExportPdf()", "filePrint()", "showAbout()", "onEngineError(QString)"}));
+        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 0);
+    }
+
+    void structure_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("hasIcon");
+        QTest::addColumn<QString>("tagLine");
+        // This program carries the write edition's icon resource only.
+        QTest::newRow("write") << 1 << "Tavrin Write™" << true << "Word processing — DOCX / ODT / RTF";
+        QTest::newRow("sheets") << 2 << "Tavrin Sheets™" << false << "Spreadsheets — XLSX / ODS / CSV";
+        QTest::newRow("present") << 3 << "Tavrin Present™" << false << "Presentations — PPTX / ODP";
+        QTest::newRow("out of range") << 7 << "Tavrin Productivity Suite™" << false << "Presentations — PPTX / ODP";
+    }
+    void structure()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(bool, hasIcon);
+        QFETCH(QString, tagLine);
+        DocWindow window(static_cast<AppKind>(kind), QString(), EngineSources{}, ExportWaits{});
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.windowIcon().isNull(), !hasIcon);
+        QCOMPARE(window.size(), QSize(1100, 720));
+        QCOMPARE(window.styleSheet(), appStylesheet(brandFor(static_cast<AppKind>(kind))));
+
+        QStringList menuTitles;
+        for (QAction *action : window.menuBar()->actions())
+            menuTitles << action->text();
+        QCOMPARE(menuTitles, QStringList({"&File", "&Edit", "&Insert", "&Layout", "&Review", "&View", "&Help"}));
+        QCOMPARE(describe(menuTitled(&window, "&File")->actions()),
+                 QStringList({withKey("&New", QKeySequence::New), withKey("&Open…", QKeySequence::Open), "Open &Recent>",
+                              "-", withKey("Save &As…", QKeySequence::SaveAs), "Export as &PDF",
+                              withKey("&Print…", QKeySequence::Print), "-", withKey("E&xit", QKeySequence::Quit)}));
+        QCOMPARE(describe(menuTitled(&window, "&Edit")->actions()), QStringList{"Open in engine for editing"});
+        for (const char *empty : {"&Insert", "&Layout", "&Review", "&View"})
+            QVERIFY(menuTitled(&window, QLatin1String(empty))->actions().isEmpty());
+        QCOMPARE(describe(menuTitled(&window, "&Help")->actions()), QStringList{"About " + title});
+
+        const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
+        QCOMPARE(bars.size(), 1);
+        QCOMPARE(bars.first()->windowTitle(), QStringLiteral("Main"));
+        QVERIFY(!bars.first()->isMovable());
+        QCOMPARE(describe(bars.first()->actions()), QStringList({"New", "Open…", "Save As…", "-", "Export PDF", "Print…"}));
+        QCOMPARE(bars.first()->actions().first()->icon().isNull(), !hasIcon);
+        for (QAction *action : bars.first()->actions().mid(1))
+            QVERIFY(action->icon().isNull());
+
+        QCOMPARE(window.findChild<QLabel *>("AppTitle")->text(), title);
+        QCOMPARE(window.findChild<QLabel *>("AppTag")->text(), tagLine);
+        QStringList buttons;
+        for (QPushButton *button : window.centralWidget()->findChildren<QPushButton *>()) {
+            buttons << button->text();
+            QCOMPARE(button->isFlat(), button->text() == QStringLiteral("Open…"));
+        }
+        QCOMPARE(buttons, QStringList({"New", "Open…", "Open in Editor"}));
+        QVERIFY(window.findChild<QListWidget *>());
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    void statusAfterConstruction_data()
+    {
+        QTest::addColumn<bool>("engine");
+        QTest::addColumn<QString>("initialPath");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no engine") << false << "" << "LibreOffice engine not detected. Reinstall to repair.";
+        QTest::newRow("no engine, document") << false << "/d/a.docx" << "LibreOffice engine not detected. Reinstall to repair.";
+        QTest::newRow("engine, new document") << true << "" << "New document opened in engine (--writer)";
+        QTest::newRow("engine, document") << true << "/d/a b.docx" << "Opened in engine: /d/a b.docx";
+    }
+    void statusAfterConstruction()
+    {
+        QFETCH(bool, engine);
+        QFETCH(QString, initialPath);
+        QFETCH(QString, status);
+        DocWindow window(Write, initialPath, engine ? fakeEngine() : EngineSources{}, ExportWaits{});
+        QCOMPARE(window.statusBar()->currentMessage(), status);
+        QCOMPARE(window.currentFile(), initialPath);
+        // The startup document is stored, but this window's lists were read before.
+        QCOMPARE(RecentStore::load(), initialPath.isEmpty() ? QStringList() : QStringList{initialPath});
+        QVERIFY(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().isEmpty());
+        QCOMPARE(window.findChild<QListWidget *>()->count(), 0);
+        if (engine) {
+            QStringList expected{"--writer", "--norestore"};
+            if (!initialPath.isEmpty())
+                expected << initialPath;
+            const auto runs = m_engine->waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments, expected);
+        }
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    void aboutBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("engine");
+        QTest::newRow("sheets with engine") << 2 << true;
+        QTest::newRow("write without engine") << 1 << false;
+    }
+    void aboutBox()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, engine);
+        DocWindow window(static_cast<AppKind>(kind), QString(), engine ? fakeEngine() : EngineSources{}, ExportWaits{});
+        const QString name = brandFor(static_cast<AppKind>(kind)).displayName;
+        actionTexted(menuTitled(&window, "&Help")->actions(), "About " + name)->trigger();
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        const BoxRecorder::Box box = m_boxes->boxes().first();
+        QCOMPARE(box.title, "About " + name);
+        QVERIFY(box.text.startsWith(name));
+        QVERIFY(box.text.endsWith("Engine: " + (engine ? m_engine->path() : QString())));
+    }
+
+    void recentListsFromTheStore()
+    {
+        const QString absolute = m_home->filePath(QStringLiteral("Docs/plan.odt"));
+        RecentStore::push(absolute);
+        RecentStore::push(QStringLiteral("C:/Docs/report.docx"));
+        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        QMenu *recent = menuTitled(&window, "&File")->findChildren<QMenu *>().first();
+        QCOMPARE(recent->title(), QStringLiteral("Open &Recent"));
+        QCOMPARE(describe(recent->actions()), QStringList({"C:/Docs/report.docx", absolute}));
+        auto *list = window.findChild<QListWidget *>();
+        QCOMPARE(list->count(), 2);
+#ifdef Q_OS_WIN
+        const QString reportFolder = QStringLiteral("C:/Docs");
+#else
+        // Not an absolute path here: the folder is taken relative to the current one.
+        const QString reportFolder = QDir::currentPath() + QStringLiteral("/C:/Docs");
+#endif
+        QCOMPARE(list->item(0)->text(), QStringLiteral("report.docx   —   ") + reportFolder);
+        QCOMPARE(list->item(0)->data(256).toString(), QStringLiteral("C:/Docs/report.docx"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("plan.odt   —   ") + m_home->filePath(QStringLiteral("Docs")));
+        QCOMPARE(list->item(1)->data(Qt::UserRole).toString(), absolute);
+    }
+
+    void activatingARecentEntryOpensIt_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::newRow("list item") << true;
+        QTest::newRow("submenu entry") << false;
+    }
+    void activatingARecentEntryOpensIt()
+    {
+        QFETCH(bool, fromList);
+        const QStringList stored{"/d/one.docx", "/d/two, \"three\".docx", "/d/four.docx"};
+        for (auto it = stored.crbegin(); it != stored.crend(); ++it)
+            RecentStore::push(*it);
+        DocWindow window(Write, QString(), fakeEngine(), ExportWaits{});
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        auto *list = window.findChild<QListWidget *>();
+        if (fromList)
+            emit list->itemActivated(list->item(1));
+        else
+            menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().at(1)->trigger();
+        const QString chosen = stored.at(1);
+        QCOMPARE(window.currentFile(), chosen);
+        QCOMPARE(RecentStore::load(), QStringList({chosen, stored.at(0), stored.at(2)}));
+        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
+        const auto runs = m_engine->waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments, QStringList({"--writer", "--norestore", chosen}));
+        // The lists keep the order they were built with.
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), stored.at(0));
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDocWindow)
+#include "tst_doc_window.moc"

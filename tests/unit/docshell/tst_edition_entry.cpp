@@ -1,0 +1,79 @@
+// Starts the real edition programs (offscreen, with a fake engine) and checks what they hand over.
+#include "fake_program.h"
+#include "temp_home.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+using namespace tavrin::test;
+
+class TestEditionEntry : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+
+private slots:
+    void init() { m_home = std::make_unique<TempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void startupDocument_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("engineArguments");
+        const QString write = QStringLiteral(TAVRIN_WRITE_PROGRAM);
+        QTest::newRow("write, nothing given") << write << "Tavrin Write" << QStringList()
+                                              << QStringList{"--writer", "--norestore"};
+        QTest::newRow("sheets, nothing given") << QStringLiteral(TAVRIN_SHEETS_PROGRAM) << "Tavrin Sheets"
+                                               << QStringList() << QStringList{"--calc", "--norestore"};
+        QTest::newRow("present, a document") << QStringLiteral(TAVRIN_PRESENT_PROGRAM) << "Tavrin Present"
+                                             << QStringList{"/d/deck.pptx"}
+                                             << QStringList{"--impress", "--norestore", "/d/deck.pptx"};
+        QTest::newRow("two arguments: the first is taken")
+            << write << "Tavrin Write" << QStringList{"/d/a.docx", "/d/b.docx"}
+            << QStringList{"--writer", "--norestore", "/d/a.docx"};
+        QTest::newRow("Qt's own options are not documents")
+            << write << "Tavrin Write" << QStringList{"-style", "fusion", "-reverse", "/d/c.docx"}
+            << QStringList{"--writer", "--norestore", "/d/c.docx"};
+        QTest::newRow("only a Qt option") << write << "Tavrin Write" << QStringList{"-reverse"}
+                                          << QStringList{"--writer", "--norestore"};
+        QTest::newRow("non-ASCII name") << write << "Tavrin Write" << QStringList{"/d/Résumé Ωmega 東京 🚀.docx"}
+                                        << QStringList{"--writer", "--norestore", "/d/Résumé Ωmega 東京 🚀.docx"};
+    }
+    void startupDocument()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, appName);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, engineArguments);
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")));
+        QVERIFY(engine.isValid());
+
+        QProcess edition;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        edition.setProcessEnvironment(env);
+        edition.start(program, arguments);
+        QVERIFY(edition.waitForStarted(5000));
+        const auto runs = engine.waitForRuns(1, 15000);
+        // The window stays open with its event loop running until it is closed.
+        QCOMPARE(edition.state(), QProcess::Running);
+        edition.kill();
+        edition.waitForFinished(5000);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments, engineArguments);
+
+        QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/%1/tavrin-suite.ini").arg(appName)),
+                        QSettings::IniFormat);
+        const QStringList recent = store.value(QStringLiteral("recent/paths")).toStringList();
+        QCOMPARE(recent, engineArguments.size() > 2 ? QStringList{engineArguments.last()} : QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditionEntry)
+#include "tst_edition_entry.moc"

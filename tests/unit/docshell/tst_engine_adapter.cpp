@@ -1,0 +1,238 @@
+#include "engine_adapter.h"
+
+#include "fake_program.h"
+#include "temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Tavrin;
+using tavrin::test::FakeProgram;
+using tavrin::test::TempHome;
+
+namespace {
+
+const QString kNotFound = QStringLiteral(
+    "LibreOffice engine not found. Reinstall the Tavrin Productivity Suite to repair the engine component.");
+const QString kFailedToLaunch = QStringLiteral("Failed to launch LibreOffice engine process.");
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+class TestEngineAdapter : public QObject
+{
+    Q_OBJECT
+
+private:
+    TempHome m_home;
+    int m_programs = 0;
+
+    QString expand(const QString &text) const
+    {
+        return text.isEmpty() ? text : QString(text).replace(QLatin1String("<t>"), m_home.path());
+    }
+
+    // A fresh fake engine, so that each case sees only its own runs.
+    FakeProgram newFakeEngine()
+    {
+        return FakeProgram(m_home.filePath(QStringLiteral("engines/%1/soffice").arg(++m_programs)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QDir().mkpath(m_home.filePath(QStringLiteral("a-folder")));
+        for (const char *name : {"env/soffice", "reg/soffice", "pf64/soffice.exe", "pf86/soffice.exe",
+                                 "app/engine/program/soffice.exe", "usr/bin/soffice", "usr/lib/soffice"})
+            touch(m_home.filePath(QLatin1String(name)));
+    }
+
+    void shippedCandidates()
+    {
+        QCOMPARE(fixedEngineCandidates(QStringLiteral("D:/Suite")),
+                 QStringList({"C:/Program Files/LibreOffice/program/soffice.exe",
+                              "C:/Program Files (x86)/LibreOffice/program/soffice.exe",
+                              "D:/Suite/engine/program/soffice.exe", "/usr/bin/soffice",
+                              "/usr/lib/libreoffice/program/soffice"}));
+        qputenv("TAVRIN_SOFFICE", "/some/engine");
+        const EngineSources sources = installedEngineSources();
+        qunsetenv("TAVRIN_SOFFICE");
+        QCOMPARE(sources.environmentValue, QStringLiteral("/some/engine"));
+        QCOMPARE(sources.fixedCandidates, fixedEngineCandidates(QCoreApplication::applicationDirPath()));
+        QVERIFY(sources.readRegistryValue);
+    }
+
+    void noRegistryFileStandsInForTheKey()
+    {
+        // Where there is no registry, a settings file named after the key path in the current
+        // folder must not be able to choose the program the shell runs.
+        const QString folder = m_home.filePath(QStringLiteral("cwd"));
+        QDir().mkpath(folder);
+        const QString keyPath =
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Corvane Systems\\Tavrin Productivity Suite");
+        for (const QString &name : {keyPath, keyPath + QStringLiteral(".ini"), keyPath + QStringLiteral(".conf")}) {
+            QFile planted(folder + QLatin1Char('/') + name);
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+            planted.write("[General]\nSofficePath=" + m_home.filePath(QStringLiteral("env/soffice")).toUtf8() + "\n");
+        }
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        const QString registered = installedEngineSources().readRegistryValue();
+        QDir::setCurrent(saved);
+        QCOMPARE(registered, QString());
+    }
+
+    void discovery_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("registry");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("registryRead");
+        const QStringList all{"<t>/pf64/soffice.exe", "<t>/pf86/soffice.exe", "<t>/app/engine/program/soffice.exe",
+                              "<t>/usr/bin/soffice", "<t>/usr/lib/soffice"};
+        const QStringList none{"<t>/nope/a.exe", "<t>/nope/b.exe"};
+
+        QTest::newRow("environment file wins") << "<t>/env/soffice" << "<t>/reg/soffice" << all << "<t>/env/soffice" << false;
+        QTest::newRow("environment folder accepted") << "<t>/a-folder" << "<t>/reg/soffice" << all << "<t>/a-folder" << false;
+        QTest::newRow("environment missing -> registry") << "<t>/gone/soffice" << "<t>/reg/soffice" << all << "<t>/reg/soffice" << true;
+        QTest::newRow("environment unset -> registry") << "" << "<t>/reg/soffice" << all << "<t>/reg/soffice" << true;
+        QTest::newRow("registry missing file -> candidates") << "" << "<t>/gone/soffice" << all << "<t>/pf64/soffice.exe" << true;
+        QTest::newRow("registry empty -> candidates") << "" << "" << all << "<t>/pf64/soffice.exe" << true;
+        QTest::newRow("64-bit folder before 32-bit") << "" << "" << all << "<t>/pf64/soffice.exe" << true;
+        QTest::newRow("32-bit folder before beside the app")
+            << "" << "" << all.mid(1) << "<t>/pf86/soffice.exe" << true;
+        QTest::newRow("beside the app before /usr") << "" << "" << all.mid(2) << "<t>/app/engine/program/soffice.exe" << true;
+        QTest::newRow("skips missing candidates")
+            << "" << "" << (none + all.mid(3)) << "<t>/usr/bin/soffice" << true;
+        QTest::newRow("last candidate") << "" << "" << (none + all.mid(4)) << "<t>/usr/lib/soffice" << true;
+        QTest::newRow("kept as written")
+            << "<t>/env/../env//soffice" << "" << all << "<t>/env/../env//soffice" << false;
+        QTest::newRow("nothing anywhere") << "<t>/gone" << "<t>/gone2" << none << "" << true;
+    }
+    void discovery()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, registry);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, expected);
+        QFETCH(bool, registryRead);
+        int registryReads = 0;
+        EngineSources sources;
+        sources.environmentValue = expand(environment);
+        sources.readRegistryValue = [&] {
+            ++registryReads;
+            return expand(registry);
+        };
+        for (const QString &candidate : candidates)
+            sources.fixedCandidates << expand(candidate);
+
+        EngineAdapter adapter(sources);
+        QCOMPARE(adapter.sofficePath(), expand(expected));
+        QCOMPARE(adapter.isAvailable(), !expected.isEmpty());
+        QCOMPARE(registryReads, registryRead ? 1 : 0);
+    }
+
+    void unavailableEngineStartsNothing()
+    {
+        EngineAdapter adapter(EngineSources{});
+        QSignalSpy errors(&adapter, &EngineAdapter::engineError);
+        QVERIFY(!adapter.isAvailable());
+        QVERIFY(adapter.sofficePath().isEmpty());
+        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QStringLiteral("/x.docx"), {}));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), kNotFound);
+    }
+
+    void engineThatIsNotAProgram_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("folder") << "<t>/a-folder";
+        QTest::newRow("file without execute permission") << "<t>/env/soffice";
+    }
+    void engineThatIsNotAProgram()
+    {
+        QFETCH(QString, path);
+        EngineAdapter adapter(EngineSources{expand(path), {}, {}});
+        QVERIFY(adapter.isAvailable());
+        QSignalSpy errors(&adapter, &EngineAdapter::engineError);
+        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QString(), {}));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), kFailedToLaunch);
+    }
+
+    void argumentOrder_data()
+    {
+        QTest::addColumn<QString>("componentSwitch");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QStringList>("extraArgs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("switch and file") << "--writer" << "/docs/a.docx" << QStringList()
+                                         << QStringList{"--writer", "--norestore", "/docs/a.docx"};
+        QTest::newRow("empty path: no empty argument")
+            << "--calc" << "" << QStringList() << QStringList{"--calc", "--norestore"};
+        QTest::newRow("empty switch still passed")
+            << "" << "/docs/a.odt" << QStringList() << QStringList{"", "--norestore", "/docs/a.odt"};
+        QTest::newRow("two extra arguments before the file")
+            << "--impress" << "/docs/s.pptx" << QStringList{"-env:A=1", "--invisible"}
+            << QStringList{"--impress", "--norestore", "-env:A=1", "--invisible", "/docs/s.pptx"};
+        QTest::newRow("extra arguments last without a file")
+            << "--writer" << "" << QStringList{"x", "y"} << QStringList{"--writer", "--norestore", "x", "y"};
+    }
+    void argumentOrder()
+    {
+        QFETCH(QString, componentSwitch);
+        QFETCH(QString, filePath);
+        QFETCH(QStringList, extraArgs);
+        QFETCH(QStringList, expected);
+        const FakeProgram engine = newFakeEngine();
+        QVERIFY(engine.isValid());
+        EngineAdapter adapter(EngineSources{engine.path(), {}, {}});
+        QSignalSpy errors(&adapter, &EngineAdapter::engineError);
+        QVERIFY(adapter.openInComponent(componentSwitch, filePath, extraArgs));
+        QCOMPARE(errors.size(), 0);
+        const auto runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).arguments, expected);
+        QCOMPARE(runs.at(0).workingDirectory, QDir::currentPath()); // inherited
+    }
+
+    void hostileDocumentNamesArriveUnaltered_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("spaces") << "<t>/my docs/Quarterly report final.docx";
+        QTest::newRow("quotes") << "<t>/he said \"hi\" it's.docx";
+        QTest::newRow("command substitution") << "<t>/$(touch <t>/pwned) `touch <t>/pwned`.docx";
+        QTest::newRow("separators") << "<t>/a; touch <t>/pwned & b | c.docx";
+        QTest::newRow("backslashes") << "<t>/back\\slash\\\\ and \\\" quote.docx";
+        QTest::newRow("line break and tab") << "<t>/two\nlines\tand tab.docx";
+        QTest::newRow("looks like an option") << "--headless";
+        QTest::newRow("print option") << "-p";
+        QTest::newRow("non-ASCII") << "<t>/Résumé – Ωmega 東京 🚀.docx";
+        QTest::newRow("glob and variables") << "<t>/*.docx $HOME %USERPROFILE% ~";
+    }
+    void hostileDocumentNamesArriveUnaltered()
+    {
+        QFETCH(QString, name);
+        const QString path = expand(name);
+        const FakeProgram engine = newFakeEngine();
+        EngineAdapter adapter(EngineSources{engine.path(), {}, {}});
+        QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), path, {}));
+        const auto runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.at(0).arguments, QStringList({"--writer", "--norestore", path}));
+        QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("pwned"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngineAdapter)
+#include "tst_engine_adapter.moc"
