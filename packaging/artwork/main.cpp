@@ -60,8 +60,16 @@ int main(int argc, char **argv)
         const IconArt art{brand.displayName, brand.primary, brand.primaryDark, icon.glyph};
         const QByteArray png = pngBytes(paintIcon(art, 256));
         QList<IcoImage> group;
-        for (int size : {16, 24, 32, 48, 64, 128})
-            group << IcoImage{paintSquareIcon(art, size), QByteArray(), size};
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            const QImage small = paintSquareIcon(art, size);
+            group << IcoImage{small, QByteArray(), size};
+            // The same pictures for the desktop's icon theme.
+            const QString themeFolder = QStringLiteral("%1/hicolor/%2x%2").arg(folder).arg(size);
+            ok = QDir().mkpath(themeFolder) && ok;
+            ok = writeFile(themeFolder + QLatin1Char('/') + QLatin1String(icon.file) + QStringLiteral(".png"),
+                           pngBytes(small))
+                 && ok;
+        }
         group << IcoImage{QImage(), png, 256};
         const QString base = folder + QLatin1Char('/') + QLatin1String(icon.file);
         ok = writeFile(base + QStringLiteral(".png"), png) && ok;
