@@ -77,7 +77,14 @@ void RealLauncher::clickTile(int index)
 {
     // The engine's windows open over the launcher: bring the home window back to the front.
     const QPoint centre = m_tileCentres.value(index);
-    runCommand(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
+    QDeadlineTimer deadline(10000);
+    do {
+        runCommand(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windowId});
+        if (QString::number(runCommand(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toULongLong())
+            == QString::number(m_windowId.toULongLong()))
+            break;
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
     runCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), m_windowId,
                                            QString::number(centre.x()), QString::number(centre.y()),
                                            QStringLiteral("click"), QStringLiteral("1")});

@@ -50,7 +50,9 @@ private slots:
 
         m_launcher.clickTile(tile);
 
-        const QString title = test::waitForWindowTitle(QStringLiteral(" ") + component, 120000);
+        // The launcher's sweep rebrands the new window and raises it once, in one pass; waiting
+        // for the rebranded title means that raise is over before the next tile is clicked.
+        const QString title = test::waitForWindowTitle(QStringLiteral(" Tavrin ") + component, 120000);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QStringLiteral(" / "))));
         QVERIFY(!title.contains(QLatin1String("TAVRIN Meridel")));
 
