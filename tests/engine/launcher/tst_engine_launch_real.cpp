@@ -1,6 +1,7 @@
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
+#include "launcher_test_main.h"
 #include "temp_home.h"
 #include "x11_processes.h"
 
@@ -104,12 +105,5 @@ private:
     std::unique_ptr<test::TempHome> m_home;
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    TestEngineLaunchReal test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_LAUNCHER_TEST_MAIN(TestEngineLaunchReal)
 #include "tst_engine_launch_real.moc"

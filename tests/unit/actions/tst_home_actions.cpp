@@ -3,6 +3,7 @@
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
+#include "launcher_test_main.h"
 #include "modal_driver.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -301,12 +302,5 @@ private:
     LaunchSetup m_setup;
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    TestHomeActions test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_LAUNCHER_TEST_MAIN(TestHomeActions)
 #include "tst_home_actions.moc"

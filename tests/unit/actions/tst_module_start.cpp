@@ -2,6 +2,7 @@
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
+#include "launcher_test_main.h"
 #include "modal_driver.h"
 #include "module_start.h"
 #include "temp_home.h"
@@ -361,12 +362,5 @@ private:
     LaunchSetup m_setup;
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    TestModuleStart test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_LAUNCHER_TEST_MAIN(TestModuleStart)
 #include "tst_module_start.moc"

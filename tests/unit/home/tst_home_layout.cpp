@@ -4,6 +4,7 @@
 #include "launch_map.h"
 #include "launcher_app.h"
 #include "temp_home.h"
+#include "test_files.h"
 #include "tile_button.h"
 
 #include <QAbstractButton>
@@ -33,14 +34,7 @@ namespace {
 
 QStringList logMessages()
 {
-    QFile file(launchLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList messages;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
-    return messages;
+    return test::launchLogMessages(launchLogPath());
 }
 
 // While it lives, closes every modal box or dialog that opens and notes its title.

@@ -3,8 +3,10 @@
 #include "launch_log.h"
 #include "launch_plan.h"
 #include "launcher_app.h"
+#include "launcher_test_main.h"
 #include "modal_driver.h"
 #include "temp_home.h"
+#include "test_files.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,21 +20,12 @@ namespace {
 
 QStringList logMessages()
 {
-    QFile file(launchLogPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList messages;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines)
-        messages << line.mid(22); // drop "YYYY-MM-DDTHH:MM:SS | "
-    return messages;
+    return test::launchLogMessages(launchLogPath());
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    return test::writeTestFile(path, content);
 }
 
 QByteArray readFile(const QString &path)
@@ -247,12 +240,5 @@ private:
     LaunchSetup m_setup;
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    TestEngineLaunch test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVRIN_LAUNCHER_TEST_MAIN(TestEngineLaunch)
 #include "tst_engine_launch.moc"
