@@ -1,0 +1,168 @@
+#include "wine_session.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+namespace tavrin::test {
+
+namespace {
+
+// The server accepts clients once it listens on its socket.
+bool listensOnSocket(qint64 pid)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QFileInfoList entries = fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.symLinkTarget().contains(QLatin1String("socket:[")))
+            return true;
+    }
+    return false;
+}
+
+void finishOrKill(QProcess &process, int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+WineSession::WineSession() = default;
+
+WineSession::~WineSession()
+{
+    stop();
+}
+
+QString WineSession::prefix()
+{
+    return QStringLiteral(TAVRIN_WINE_PREFIX);
+}
+
+QString WineSession::programsFolder()
+{
+    return QStringLiteral(TAVRIN_WINE_PROGRAMS);
+}
+
+QString WineSession::program(const QString &name)
+{
+    return programsFolder() + QLatin1Char('/') + name + QStringLiteral(".exe");
+}
+
+QProcessEnvironment WineSession::environment(const QProcessEnvironment &extra) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), prefix());
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    // The prefix has no Mono or Gecko; this keeps Wine from offering to download them.
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    environment.insert(extra);
+    return environment;
+}
+
+bool WineSession::start()
+{
+    if (m_server)
+        return true;
+    if (!QFileInfo::exists(prefix() + QStringLiteral("/.tavrin-prefix"))) {
+        m_errorText = QStringLiteral("the Wine prefix %1 has not been made (wine_prefix fixture)").arg(prefix());
+        return false;
+    }
+    m_server = new QProcess;
+    m_server->setProcessEnvironment(environment());
+    m_server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server->start(QStringLiteral("wineserver"), {QStringLiteral("-f"), QStringLiteral("-p")});
+    if (!m_server->waitForStarted(10000)) {
+        m_errorText = QStringLiteral("wineserver did not start: ") + m_server->errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!listensOnSocket(m_server->processId())) {
+        if (deadline.hasExpired() || m_server->state() != QProcess::Running) {
+            m_errorText = QStringLiteral("wineserver did not open its socket");
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+void WineSession::stop()
+{
+    for (QProcess *process : std::as_const(m_programs)) {
+        finishOrKill(*process, 0);
+        delete process;
+    }
+    m_programs.clear();
+    if (!m_server)
+        return;
+    if (m_server->state() == QProcess::Running) {
+        // Ends every process of this prefix (only ours use it), then the server ends by itself.
+        QProcess killer;
+        killer.setProcessEnvironment(environment());
+        killer.start(QStringLiteral("wineserver"), {QStringLiteral("-k")});
+        finishOrKill(killer, 10000);
+        finishOrKill(*m_server, 10000);
+    }
+    delete m_server;
+    m_server = nullptr;
+}
+
+WineSession::Run WineSession::run(const QString &programPath, const QStringList &arguments, int timeoutMs,
+                                  const QProcessEnvironment &extra)
+{
+    return runWineTool(QStringList{programPath} + arguments, timeoutMs, extra);
+}
+
+WineSession::Run WineSession::runWineTool(const QStringList &arguments, int timeoutMs, const QProcessEnvironment &extra)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment(extra));
+    process.start(QStringLiteral("wine"), arguments);
+    Run result;
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAllStandardOutput();
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+QProcess *WineSession::startProgram(const QString &programPath, const QStringList &arguments)
+{
+    auto *process = new QProcess;
+    process->setProcessEnvironment(environment());
+    process->start(QStringLiteral("wine"), QStringList{programPath} + arguments);
+    process->waitForStarted(10000);
+    m_programs.append(process);
+    return process;
+}
+
+QString WineSession::windowsPath(const QString &linuxPath)
+{
+    QString path = QFileInfo(linuxPath).absoluteFilePath();
+    path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QStringLiteral("Z:") + path;
+}
+
+QString hexOf(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toHex());
+}
+
+QString textOfHex(const QString &hex)
+{
+    return QString::fromUtf8(QByteArray::fromHex(hex.toLatin1()));
+}
+
+} // namespace tavrin::test
