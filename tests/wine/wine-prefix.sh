@@ -13,6 +13,8 @@ WINEDEBUG=-all
 WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES
 version=$(wine --version)
+# Whatever an earlier run that was stopped early left running in the prefix goes first.
+sh "$(dirname "$0")/in-prefix.sh" "$prefix" true
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     echo "wine-prefix: reusing $prefix ($version)"

@@ -142,10 +142,25 @@ QProcess *WineSession::startProgram(const QString &programPath, const QStringLis
 {
     auto *process = new QProcess;
     process->setProcessEnvironment(environment());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QStringLiteral("wine"), QStringList{programPath} + arguments);
     process->waitForStarted(10000);
     m_programs.append(process);
     return process;
+}
+
+QByteArray WineSession::request(QProcess *program, const QString &command, int timeoutMs)
+{
+    program->write(command.toUtf8() + '\n');
+    QByteArray answer;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!answer.endsWith("end\n")) {
+        if (!program->bytesAvailable() && !program->waitForReadyRead(int(deadline.remainingTime())))
+            return {};
+        answer += program->readAllStandardOutput();
+    }
+    answer.chop(4);
+    return answer;
 }
 
 QString WineSession::windowsPath(const QString &linuxPath)

@@ -49,7 +49,10 @@ public:
     Run runWineTool(const QStringList &arguments, int timeoutMs = 60000, const QProcessEnvironment &extra = {});
 
     // Starts a Win32 program that keeps running; the session owns it and stops it in stop().
-    QProcess *startProgram(const QString &programPath, const QStringList &arguments);
+    QProcess *startProgram(const QString &programPath, const QStringList &arguments = {});
+    // Sends one command line to such a program and returns its answer: the lines it writes before
+    // a line "end". Empty when no complete answer came within `timeoutMs`.
+    static QByteArray request(QProcess *program, const QString &command, int timeoutMs = 60000);
 
     // The Windows form of a Linux path as the prefix's programs see it (drive Z: is the root).
     static QString windowsPath(const QString &linuxPath);
