@@ -2,7 +2,8 @@
 //   version_reader.exe <program>      (hexadecimal UTF-8)
 // Prints, one per line: fixedFileVersion=, fixedProductVersion=, string.<Name>= (hexadecimal
 // UTF-8) for the standard names present, and for every icon group a line iconGroup=<images>
-// followed by one line per image: icon=<width>x<height> bits=<bits> format=png|bmp found=0|1.
+// followed by one line per image: icon=<width>x<height> bits=<bits> format=png|bmp found=0|1
+// fnv=<FNV-1a 64-bit hash of the image's bytes, in hexadecimal>.
 #include "tool_text.h"
 
 #include <windows.h>
@@ -90,6 +91,16 @@ void printVersionInfo(const std::wstring &program)
     }
 }
 
+unsigned long long fnv1a(const BYTE *bytes, DWORD size)
+{
+    unsigned long long hash = 0xcbf29ce484222325ULL;
+    for (DWORD i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
 // The real pixel size of one icon image: PNG images carry it in their header, the others are
 // DIBs whose height counts the colour and mask halves together.
 void printIconImage(HMODULE module, const GroupIconEntry &entry)
@@ -109,12 +120,14 @@ void printIconImage(HMODULE module, const GroupIconEntry &entry)
             return unsigned(bytes[at]) << 24 | unsigned(bytes[at + 1]) << 16 | unsigned(bytes[at + 2]) << 8
                 | unsigned(bytes[at + 3]);
         };
-        std::printf("icon=%ux%u bits=%u format=png found=1\n", bigEndian(16), bigEndian(20), entry.bitCount);
+        std::printf("icon=%ux%u bits=%u format=png found=1 fnv=%016llx\n", bigEndian(16), bigEndian(20),
+                    entry.bitCount, fnv1a(bytes, size));
         return;
     }
     BITMAPINFOHEADER header;
     std::memcpy(&header, bytes, sizeof header);
-    std::printf("icon=%ldx%ld bits=%u format=bmp found=1\n", header.biWidth, header.biHeight / 2, header.biBitCount);
+    std::printf("icon=%ldx%ld bits=%u format=bmp found=1 fnv=%016llx\n", header.biWidth, header.biHeight / 2,
+                header.biBitCount, fnv1a(bytes, size));
 }
 
 BOOL CALLBACK printIconGroup(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR)
