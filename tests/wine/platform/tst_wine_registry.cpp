@@ -26,6 +26,8 @@ private slots:
 private:
     // Runs Wine's reg tool; true when it succeeded.
     bool reg(const QStringList &arguments);
+    // Removes the suite's key with everything under it; nothing to do when it is not there.
+    void deleteSuiteKey();
 
     WineSession m_wine;
 };
@@ -38,6 +40,11 @@ bool TestWineRegistry::reg(const QStringList &arguments)
     return run.finished && run.exitCode == 0;
 }
 
+void TestWineRegistry::deleteSuiteKey()
+{
+    m_wine.runWineTool({QStringLiteral("reg"), QStringLiteral("delete"), kSuiteKey, QStringLiteral("/f")});
+}
+
 void TestWineRegistry::initTestCase()
 {
     QVERIFY2(m_wine.start(), qPrintable(m_wine.errorText()));
@@ -46,7 +53,7 @@ void TestWineRegistry::initTestCase()
 void TestWineRegistry::cleanupTestCase()
 {
     // The prefix is reused by later runs; leave no value of ours behind.
-    reg({QStringLiteral("delete"), kSuiteKey, QStringLiteral("/f")});
+    deleteSuiteKey();
     m_wine.stop();
 }
 
@@ -81,7 +88,7 @@ void TestWineRegistry::readsSofficePath()
     QFETCH(QString, data);
     QFETCH(QString, expected);
 
-    reg({QStringLiteral("delete"), kSuiteKey, QStringLiteral("/f")}); // fails when it is not there: fine
+    deleteSuiteKey();
     if (!type.isEmpty()) {
         QVERIFY(reg({QStringLiteral("add"), kSuiteKey, QStringLiteral("/v"), valueName, QStringLiteral("/t"), type,
                      QStringLiteral("/d"), data, QStringLiteral("/f")}));

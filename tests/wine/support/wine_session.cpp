@@ -60,7 +60,8 @@ QProcessEnvironment WineSession::environment(const QProcessEnvironment &extra) c
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("WINEPREFIX"), prefix());
-    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    // Wine's own error messages stay on: a failed test shows them with its output.
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all,err+all"));
     // The prefix has no Mono or Gecko; this keeps Wine from offering to download them.
     environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
     environment.insert(extra);
