@@ -1,7 +1,7 @@
 #!/bin/sh
 # Creates the wine tier's private Wine prefix once and reuses it on later runs.
 #   wine-prefix.sh <prefix folder>
-# The prefix is made again when it is incomplete or belongs to another Wine version. Runs under
+# The prefix is made again when it is incomplete, or was made by another Wine version or set-up. Runs under
 # with-xvfb.sh, since the first start of Wine shows its progress window.
 set -eu
 prefix=$1
@@ -9,10 +9,15 @@ stamp=$prefix/.tavrin-prefix
 WINEPREFIX=$prefix
 WINEARCH=win64
 WINEDEBUG=-all
-# Without these Wine would offer to download its Mono and Gecko add-ons.
-WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES
-version=$(wine --version)
+# No Mono or Gecko downloads, and no menu entries or file associations on the desktop.
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine links the prefix's user folders into the home folder: give it one of its own.
+HOME=$(dirname "$prefix")/home
+XDG_CONFIG_HOME=$HOME/.config
+XDG_DATA_HOME=$HOME/.local/share
+XDG_CACHE_HOME=$HOME/.cache
+export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+version="$(wine --version) home=$HOME"
 # Whatever an earlier run that was stopped early left running in the prefix goes first.
 sh "$(dirname "$0")/in-prefix.sh" "$prefix" true
 
@@ -21,8 +26,8 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     exit 0
 fi
 
-rm -rf "$prefix"
-mkdir -p "$prefix"
+rm -rf "$prefix" "$HOME"
+mkdir -p "$prefix" "$HOME"
 
 # The prefix gets a wine server of its own, in the foreground, so that it is ours to stop by pid.
 wineserver -f -p &

@@ -62,8 +62,14 @@ QProcessEnvironment WineSession::environment(const QProcessEnvironment &extra) c
     environment.insert(QStringLiteral("WINEPREFIX"), prefix());
     // Wine's own error messages stay on: a failed test shows them with its output.
     environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all,err+all"));
-    // The prefix has no Mono or Gecko; this keeps Wine from offering to download them.
-    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    // No Mono or Gecko downloads, and no menu entries or file associations on the desktop.
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml=;winemenubuilder.exe=d"));
+    // The home folder the prefix was made with (wine-prefix.sh), never the real one.
+    const QString home = QFileInfo(prefix()).path() + QStringLiteral("/home");
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     environment.insert(extra);
     return environment;
 }
