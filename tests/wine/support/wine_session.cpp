@@ -103,8 +103,9 @@ bool WineSession::start()
 
 void WineSession::stop()
 {
+    // Programs that were told to quit get a moment to do so; the rest are killed.
     for (QProcess *process : std::as_const(m_programs)) {
-        finishOrKill(*process, 0);
+        finishOrKill(*process, 2000);
         delete process;
     }
     m_programs.clear();
