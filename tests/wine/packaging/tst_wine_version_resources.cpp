@@ -1,0 +1,130 @@
+// The suite's Windows resources (.rc files and the generated icons), compiled by the MinGW-w64
+// resource compiler and read back under Wine as Explorer reads them.
+#include "wine_record.h"
+#include "wine_session.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tavrin::test;
+
+namespace {
+
+// FNV-1a, 64 bits: the hash the reader prints for every icon image.
+QString fnv1a(const QByteArray &bytes)
+{
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= quint8(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return QStringLiteral("%1").arg(hash, 16, 16, QLatin1Char('0'));
+}
+
+// "16x16 bits=32 format=png found=1 fnv=…" → its fields by name, with the size as "size".
+QMap<QString, QString> iconFields(const QString &line)
+{
+    QMap<QString, QString> fields;
+    const QStringList parts = line.split(QLatin1Char(' '));
+    fields.insert(QStringLiteral("size"), parts.value(0));
+    for (const QString &part : parts.mid(1))
+        fields.insert(part.section(QLatin1Char('='), 0, 0), part.section(QLatin1Char('='), 1));
+    return fields;
+}
+
+} // namespace
+
+class TestWineVersionResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void programCarriesItsResources_data();
+    void programCarriesItsResources();
+
+private:
+    WineSession m_wine;
+};
+
+void TestWineVersionResources::initTestCase()
+{
+    QVERIFY2(m_wine.start(), qPrintable(m_wine.errorText()));
+}
+
+void TestWineVersionResources::cleanupTestCase()
+{
+    m_wine.stop();
+}
+
+void TestWineVersionResources::programCarriesItsResources_data()
+{
+    QTest::addColumn<QString>("carrier");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("internalName");
+    QTest::addColumn<QString>("icon");
+
+    QTest::newRow("launcher") << "resources-launcher" << "TAVRIN Meridel 1.0 Launcher" << "TAVRIN Meridel"
+                              << "tavrin-meridel" << "tavrin-launcher";
+    QTest::newRow("write") << "resources-tavrin-write" << "Tavrin Write" << "Tavrin Write" << "tavrin-write"
+                           << "tavrin-write";
+    QTest::newRow("sheets") << "resources-tavrin-sheets" << "Tavrin Sheets" << "Tavrin Sheets" << "tavrin-sheets"
+                            << "tavrin-sheets";
+    QTest::newRow("present") << "resources-tavrin-present" << "Tavrin Present" << "Tavrin Present"
+                             << "tavrin-present" << "tavrin-present";
+}
+
+void TestWineVersionResources::programCarriesItsResources()
+{
+    QFETCH(QString, carrier);
+    QFETCH(QString, description);
+    QFETCH(QString, product);
+    QFETCH(QString, internalName);
+    QFETCH(QString, icon);
+
+    const QString program = WineSession::program(carrier);
+    const WineSession::Run run = m_wine.run(WineSession::program(QStringLiteral("version_reader")),
+                                            {hexOf(WineSession::windowsPath(program))});
+    QVERIFY2(run.finished && run.exitCode == 0, run.errors.constData());
+    const WineRecord read(run.output);
+
+    QCOMPARE(read.value(QStringLiteral("versionInfo")), QStringLiteral("1"));
+    QCOMPARE(read.value(QStringLiteral("fixedFileVersion")), QStringLiteral("1.0.0.0"));
+    QCOMPARE(read.value(QStringLiteral("fixedProductVersion")), QStringLiteral("1.0.0.0"));
+    QCOMPARE(read.value(QStringLiteral("translation")), QStringLiteral("040904b0"));
+    QCOMPARE(read.text(QStringLiteral("string.ProductName")), product);
+    QCOMPARE(read.text(QStringLiteral("string.FileDescription")), description);
+    QCOMPARE(read.text(QStringLiteral("string.FileVersion")), QStringLiteral("1.0.0.0"));
+    QCOMPARE(read.text(QStringLiteral("string.ProductVersion")), QStringLiteral("1.0.0.0"));
+    QCOMPARE(read.text(QStringLiteral("string.CompanyName")), QStringLiteral("Corvane Systems"));
+    QCOMPARE(read.text(QStringLiteral("string.InternalName")), internalName);
+    QCOMPARE(read.text(QStringLiteral("string.OriginalFilename")), internalName + QStringLiteral(".exe"));
+
+    // One icon group of seven 32-bit images; the largest is the very PNG the edition shows.
+    QCOMPARE(read.values(QStringLiteral("iconGroup")), QStringList{QStringLiteral("7")});
+    QStringList sizes;
+    QString largestHash;
+    for (const QString &line : read.values(QStringLiteral("icon"))) {
+        const QMap<QString, QString> image = iconFields(line);
+        QCOMPARE(image.value(QStringLiteral("found")), QStringLiteral("1"));
+        QCOMPARE(image.value(QStringLiteral("bits")), QStringLiteral("32"));
+        sizes.append(image.value(QStringLiteral("size")));
+        if (image.value(QStringLiteral("size")) == QLatin1String("256x256")) {
+            QCOMPARE(image.value(QStringLiteral("format")), QStringLiteral("png"));
+            largestHash = image.value(QStringLiteral("fnv"));
+        }
+    }
+    sizes.sort();
+    QStringList expectedSizes{"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"};
+    expectedSizes.sort();
+    QCOMPARE(sizes, expectedSizes);
+
+    QFile png(QStringLiteral(TAVRIN_ARTWORK_DIR "/") + icon + QStringLiteral(".png"));
+    QVERIFY2(png.open(QIODevice::ReadOnly), qPrintable(png.fileName()));
+    QCOMPARE(largestHash, fnv1a(png.readAll()));
+}
+
+QTEST_GUILESS_MAIN(TestWineVersionResources)
+#include "tst_wine_version_resources.moc"
