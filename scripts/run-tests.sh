@@ -9,7 +9,8 @@ jobs=$(nproc)
 
 status=0
 asan=$root/build-asan
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF >/dev/null || exit 1
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
+    "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
 cmake --build "$asan" -j"$jobs" || exit 1
 echo "== sanitizer build: unit and x11 tiers =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
