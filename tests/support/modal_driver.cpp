@@ -59,22 +59,6 @@ void closeBox(QMessageBox *box)
         box->close();
 }
 
-void answerDialog(QFileDialog *dialog, const QString &path)
-{
-    if (path.isEmpty()) {
-        dialog->reject();
-        return;
-    }
-    // selectFile() leaves the name field alone while it has the keyboard focus, which it gets as
-    // soon as the dialog is active: take the focus away first, as a click elsewhere would.
-    QWidget *focused = QApplication::focusWidget();
-    if (focused && dialog->isAncestorOf(focused))
-        focused->clearFocus();
-    dialog->selectFile(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-    if (dialog->isVisible())
-        dialog->reject(); // the dialog refused the answer: let the test fail instead of hang
-}
 
 void handleInTurn(std::shared_ptr<QList<SeenModal>> seen, int remaining, QStringList fileAnswers, int timeoutMs,
                   int nextTimeoutMs)
@@ -87,7 +71,7 @@ void handleInTurn(std::shared_ptr<QList<SeenModal>> seen, int remaining, QString
                 met.kind = SeenModal::Kind::FileDialog;
                 met.directory = dialog->directory().absolutePath();
                 met.nameFilters = dialog->nameFilters();
-                answerDialog(dialog, fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst());
+                answerFileDialogNow(dialog, fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst());
             } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 met.kind = SeenModal::Kind::MessageBox;
                 met.text = box->text();
@@ -123,6 +107,23 @@ std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs)
     return seen;
 }
 
+void answerFileDialogNow(QFileDialog *dialog, const QString &path)
+{
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    // selectFile() leaves the name field alone while it has the keyboard focus, which it gets as
+    // soon as the dialog is active: take the focus away first, as a click elsewhere would.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && dialog->isAncestorOf(focused))
+        focused->clearFocus();
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    if (dialog->isVisible())
+        dialog->reject(); // the dialog refused the answer: let the test fail instead of hang
+}
+
 std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs)
 {
     auto title = std::make_shared<QString>();
@@ -134,7 +135,7 @@ std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs
                 return;
             }
             *title = dialog->windowTitle();
-            answerDialog(dialog, path);
+            answerFileDialogNow(dialog, path);
         },
         timeoutMs);
     return title;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace tavrin::test {
@@ -48,6 +49,10 @@ struct SeenModal
 // the same) from the moment the one before it was handled.
 std::shared_ptr<QList<SeenModal>> handleModalsInTurn(int count, const QStringList &fileAnswers,
                                                      int timeoutMs = 10000, int nextTimeoutMs = -1);
+
+// Answers an open file dialog at once: chooses `path` and accepts, or cancels when `path` is
+// empty. A dialog that refuses the answer is cancelled, so that the test fails instead of hanging.
+void answerFileDialogNow(QFileDialog *dialog, const QString &path);
 
 // Types `path` into the next file dialog and accepts it, or rejects the dialog when `path` is empty.
 // The returned string is the dialog's window title.

@@ -66,12 +66,7 @@ std::shared_ptr<SeenDialog> answerFileDialog(const QString &path, std::function<
         const QStringList selected = dialog->selectedFiles();
         seen->selectedName = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
         seen->nameFilters = dialog->nameFilters();
-        if (path.isEmpty())
-            dialog->reject();
-        else {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
+        tavrin::test::answerFileDialogNow(dialog, path);
         if (then)
             then();
     });
