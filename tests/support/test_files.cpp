@@ -16,6 +16,12 @@ bool writeTestFile(const QString &path, const QByteArray &content, bool executab
     return !executable || file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
+QByteArray readTestFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList launchLogMessages(const QString &logPath)
 {
     QFile file(logPath);

@@ -9,6 +9,9 @@ namespace tavrin::test {
 // Writes `content` to `path`, creating missing folders; `executable` adds the owner's execute bit.
 bool writeTestFile(const QString &path, const QByteArray &content, bool executable = false);
 
+// The whole content of `path`, or an empty array when it cannot be read.
+QByteArray readTestFile(const QString &path);
+
 // The messages of the launch log at `logPath`, oldest first, each without its "timestamp | " head.
 QStringList launchLogMessages(const QString &logPath);
 

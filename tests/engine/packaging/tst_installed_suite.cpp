@@ -14,16 +14,6 @@
 
 using namespace tavrin;
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 // The suite as a user gets it: installed into a prefix, started through its links in bin/.
 class TestInstalledSuite : public QObject
 {
@@ -87,7 +77,7 @@ private slots:
     void installedLauncherSeedsTheEngineProfile()
     {
         const QString seed = m_prefix + QStringLiteral("/lib/tavrin-meridel/branding/user-profile/user/registrymodifications.xcu");
-        QCOMPARE(readAll(seed), readAll(QStringLiteral(TAVRIN_SOURCE_DIR "/packaging/branding/registrymodifications.xcu")));
+        QCOMPARE(test::readTestFile(seed), test::readTestFile(QStringLiteral(TAVRIN_SOURCE_DIR "/packaging/branding/registrymodifications.xcu")));
         const QString dataFolder = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel"));
         const QString seeded = dataFolder + QStringLiteral("/user-profile/user/registrymodifications.xcu");
 
@@ -95,7 +85,7 @@ private slots:
         QVERIFY2(launcher.start(m_prefix + QStringLiteral("/bin/tavrin-meridel")), "the home window did not appear");
         launcher.clickTile(0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seeded), 10000);
-        QCOMPARE(readAll(seeded), readAll(seed));
+        QCOMPARE(test::readTestFile(seeded), test::readTestFile(seed));
 
         const QString title = test::waitForWindowTitle(QStringLiteral(" Writer"), 120000);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));

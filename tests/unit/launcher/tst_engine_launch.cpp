@@ -28,11 +28,6 @@ bool writeFile(const QString &path, const QByteArray &content)
     return test::writeTestFile(path, content);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -135,13 +130,13 @@ private slots:
 
         QVERIFY(writeFile(profile.seedSource, "<seed version=\"1\"/>"));
         window.launch(QStringLiteral("TavrinSheets.exe"), {});
-        QCOMPARE(readFile(profile.seededFile), QByteArray("<seed version=\"1\"/>"));
+        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seed version=\"1\"/>"));
 
         // The engine rewrites its own copy; the next launch puts the branding back.
         QVERIFY(writeFile(profile.seededFile, "<engine wrote this/>"));
         QVERIFY(writeFile(profile.seedSource, "<seed version=\"2\"/>"));
         window.launch(QStringLiteral("TavrinSheets.exe"), {});
-        QCOMPARE(readFile(profile.seededFile), QByteArray("<seed version=\"2\"/>"));
+        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seed version=\"2\"/>"));
         QCOMPARE(engine.waitForRuns(2).size(), 2);
     }
 
@@ -154,7 +149,7 @@ private slots:
         window.setLaunchSetup(m_setup);
         window.launch(QStringLiteral("TavrinPresent.exe"), {});
         QCOMPARE(engine.waitForRuns(1).size(), 1);
-        QCOMPARE(readFile(profile.seededFile), QByteArray("<seeded earlier/>"));
+        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seeded earlier/>"));
     }
 
     void missingEngineShowsBox()
