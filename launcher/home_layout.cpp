@@ -2,7 +2,8 @@
 
 #include "launch_map.h"
 #include "tile_button.h"
-#include "title_sweep.h"
+#include "launch_log.h"
+#include "sweep_owner.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -294,8 +295,10 @@ void HomeWindow::buildUi()
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
     rightColumn->addStretch();
 
-    // Twice a second the engine's windows are rebranded; the timer lives and dies with the window.
-    auto *sweepTimer = new QTimer(this);
-    connect(sweepTimer, &QTimer::timeout, this, [] { tavrin::rewriteOfficeTitles(); });
-    sweepTimer->start(500);
+    // The engine's windows are rebranded by one suite program per display; the launcher takes its
+    // turn with the others, for as long as the window lives.
+    auto *sweeper = new tavrin::SweepOwner(this);
+    connect(sweeper, &tavrin::SweepOwner::noWindowSystem, this, [] {
+        tavrin::writeLaunchLog(QStringLiteral("title sweep: no X11 display, engine window titles are left unchanged"));
+    });
 }

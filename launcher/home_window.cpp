@@ -1,5 +1,7 @@
 #include "home_window.h"
 
+#include "engine_command.h"
+#include "engine_profile.h"
 #include "foreground.h"
 #include "launch_log.h"
 #include "module_start.h"
@@ -40,7 +42,7 @@ void HomeWindow::launch(const QString &exe, const QList<QString> &args)
 
 void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args)
 {
-    const QString engine = firstExisting(m_launchSetup.engineCandidates);
+    const QString engine = firstAcceptableEngine(m_launchSetup.engineCandidates);
     if (engine.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("TAVRIN Meridel"),
                                  QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on "
@@ -49,9 +51,13 @@ void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QStrin
         return;
     }
 
-    const EngineProfile profile = engineProfile(m_launchSetup.applicationDir);
-    seedEngineProfile(profile);
-    const QStringList arguments = engineArguments(componentSwitch, profile.root, args);
+    const EngineProfile profile = suiteEngineProfile(m_launchSetup.applicationDir);
+    const ProfilePreparation preparation = prepareEngineProfile(profile, engine);
+    for (const QString &line : preparationLogLines(profile, preparation))
+        writeLaunchLog(line);
+    // A profile the engine could not use would greet the user with a blank fatal error: the
+    // engine's own default profile is better than that.
+    const QStringList arguments = engineArguments(componentSwitch, preparation.usable ? profile.root : QString(), args);
 
     platform::allowAnyProcessToTakeForeground();
     writeLaunchLog(QStringLiteral("about to startDetached soffice=") + engine + QStringLiteral(" args=")

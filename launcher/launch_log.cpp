@@ -32,6 +32,12 @@ void writeLaunchLog(const QString &message)
 {
     const QString path = launchLogPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // One previous log is kept; the log never grows past about twice the limit.
+    if (QFileInfo(path).size() >= launchLogLimit) {
+        const QString previous = path + QStringLiteral(".1");
+        QFile::remove(previous);
+        QFile::rename(path, previous);
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

@@ -11,7 +11,11 @@ QString launchLogPath();
 // call is always exactly one line of the log.
 QString escapeLogMessage(const QString &message);
 
-// Appends "timestamp | message" and a line end. Never fails visibly.
+// Size at which the log is rolled over to "launch.log.1" (replacing the one before).
+constexpr qint64 launchLogLimit = 1024 * 1024;
+
+// Appends "timestamp | message" and a line end, first rolling the log over when it has reached
+// launchLogLimit. Never fails visibly.
 void writeLaunchLog(const QString &message);
 
 } // namespace tavrin

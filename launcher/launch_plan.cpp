@@ -1,5 +1,8 @@
 #include "launch_plan.h"
 
+#include "engine_command.h"
+#include "suite_folders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,10 +34,7 @@ LaunchSetup LaunchSetup::standard()
 
 QString launcherDataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!base.isEmpty())
-        return base;
-    return QDir::homePath() + QStringLiteral("/AppData/Local/TAVRIN/Meridel");
+    return suiteDataFolder();
 }
 
 QString engineSwitchFor(const QString &moduleId)
@@ -50,32 +50,19 @@ QString engineSwitchFor(const QString &moduleId)
 
 QStringList fixedEngineSwitches()
 {
-#ifdef Q_OS_WIN
-    return {QStringLiteral("--nologo"), QStringLiteral("--nosplash"), QStringLiteral("--nofirststartwizard"),
-            QStringLiteral("--norestore")};
-#else
-    // The Linux engine rejects "--nosplash" and then starts nothing.
+    // No "--nosplash": the engine has no such switch and refuses to start when it sees one;
+    // "--nologo" already keeps the splash away.
     return {QStringLiteral("--nologo"), QStringLiteral("--nofirststartwizard"), QStringLiteral("--norestore")};
-#endif
-}
-
-EngineProfile engineProfile(const QString &applicationDir)
-{
-    EngineProfile profile;
-    profile.root = launcherDataFolder() + QStringLiteral("/user-profile");
-    profile.userFolder = profile.root + QStringLiteral("/user");
-    profile.seededFile = profile.userFolder + QStringLiteral("/registrymodifications.xcu");
-    profile.seedSource = applicationDir + QStringLiteral("/branding/user-profile/user/registrymodifications.xcu");
-    return profile;
 }
 
 QStringList engineArguments(const QString &componentSwitch, const QString &profileRoot, const QStringList &callerArgs)
 {
     QStringList arguments{componentSwitch};
     arguments << fixedEngineSwitches();
-    arguments << QStringLiteral("-env:UserInstallation=")
-                     + QUrl::fromLocalFile(profileRoot).toString(QUrl::FullyEncoded);
-    arguments << callerArgs;
+    if (!profileRoot.isEmpty())
+        arguments << profileArgument(profileRoot);
+    for (const QString &document : callerArgs)
+        arguments << documentArgument(document);
     return arguments;
 }
 
@@ -86,15 +73,6 @@ QString firstExisting(const QStringList &candidates)
             return candidate;
     }
     return {};
-}
-
-void seedEngineProfile(const EngineProfile &profile)
-{
-    QDir().mkpath(profile.userFolder);
-    if (QFile::exists(profile.seedSource)) {
-        QFile::remove(profile.seededFile);
-        QFile::copy(profile.seedSource, profile.seededFile);
-    }
 }
 
 } // namespace tavrin

@@ -20,17 +20,7 @@ struct LaunchSetup
     static LaunchSetup standard();
 };
 
-// The suite's engine profile and the branding file that seeds it.
-struct EngineProfile
-{
-    QString root;        // <base>/user-profile
-    QString userFolder;  // <root>/user
-    QString seededFile;  // <root>/user/registrymodifications.xcu
-    QString seedSource;  // <launcher folder>/branding/user-profile/user/registrymodifications.xcu
-};
-
-// The launcher's per-user data folder (log and engine profile), with the fixed fallback under
-// the home folder when the system names none.
+// The launcher's per-user data folder (log and engine profile): the suite's data folder.
 QString launcherDataFolder();
 
 // Engine component switch for a module identifier ("--writer" for "TavrinWrite.exe"), or an
@@ -40,16 +30,11 @@ QString engineSwitchFor(const QString &moduleId);
 // The switches every engine start carries after the component switch.
 QStringList fixedEngineSwitches();
 
-EngineProfile engineProfile(const QString &applicationDir);
-
-// Component switch, fixed switches, the profile pointer, then the caller's arguments.
+// Component switch, fixed switches, the profile pointer (none when `profileRoot` is empty: the
+// engine's default profile), then the caller's documents, each as an absolute path.
 QStringList engineArguments(const QString &componentSwitch, const QString &profileRoot, const QStringList &callerArgs);
 
 // The first candidate that exists, or an empty string.
 QString firstExisting(const QStringList &candidates);
-
-// Creates the profile's user folder and replaces the seeded file with the branding copy when the
-// installation has one. Failures are ignored: the engine starts all the same.
-void seedEngineProfile(const EngineProfile &profile);
 
 } // namespace tavrin

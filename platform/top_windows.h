@@ -27,6 +27,13 @@ struct TopWindow
     // The engine's start centre recognised by its window class (on X11 its title is just the
     // engine's name, which alone would not tell it apart).
     bool engineStartCentre = false;
+    // The window belongs to the engine: its process runs the engine's program (soffice.bin), or,
+    // on X11 where a window names no process, its class is one of the engine's ("libreoffice...").
+    // Other programs' windows are never touched, whatever their titles say.
+    bool engineOwned = false;
+    // A sweep of any suite process has already brought this window to the front once: the mark
+    // sits on the window itself, so a sweep that takes over from another does not raise it again.
+    bool raisedMark = false;
 };
 
 // What to do with one window; several parts may apply (retitle and raise).
@@ -34,7 +41,8 @@ struct WindowAction
 {
     bool close = false;                    // ask the window to close; nobody waits for it
     std::optional<std::u16string> newTitle; // set this as the window's title
-    bool raise = false;                    // show it, put it on top and give it the focus
+    bool raise = false;                    // show it, put it on top and give it the focus, and
+                                           // mark it as raised (TopWindow::raisedMark)
 
     bool isNothing() const { return !close && !newTitle && !raise; }
 };

@@ -7,9 +7,13 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,10 +24,11 @@ namespace tavrin::platform {
 namespace {
 
 enum Atom { NetClientList, NetWmName, Utf8String, WmState, WmProtocols, WmDeleteWindow, NetCloseWindow,
-            NetActiveWindow, CompoundText, AtomCount };
+            NetActiveWindow, CompoundText, NetWmPid, RaisedMark, AtomCount };
 constexpr const char *kAtomNames[AtomCount] = {
     "_NET_CLIENT_LIST", "_NET_WM_NAME",      "UTF8_STRING",        "WM_STATE",      "WM_PROTOCOLS",
-    "WM_DELETE_WINDOW", "_NET_CLOSE_WINDOW", "_NET_ACTIVE_WINDOW", "COMPOUND_TEXT",
+    "WM_DELETE_WINDOW", "_NET_CLOSE_WINDOW", "_NET_ACTIVE_WINDOW", "COMPOUND_TEXT", "_NET_WM_PID",
+    "_TAVRIN_RAISED_ONCE",
 };
 
 // Property reads ask for this many 32-bit units: far beyond any real title, so titles are read whole.
@@ -291,7 +296,7 @@ private:
         struct Cookies
         {
             xcb_get_window_attributes_cookie_t attributes;
-            xcb_get_property_cookie_t state, netName, name, windowClass;
+            xcb_get_property_cookie_t state, netName, name, windowClass, pid, mark;
         };
         std::vector<Cookies> cookies;
         cookies.reserve(windows.size());
@@ -299,7 +304,9 @@ private:
             cookies.push_back({xcb_get_window_attributes(m_c, window),
                                xcb_get_property(m_c, 0, window, m_x.atom(WmState), m_x.atom(WmState), 0, 2),
                                askProperty(m_c, window, m_x.atom(NetWmName)), askProperty(m_c, window, XCB_ATOM_WM_NAME),
-                               askProperty(m_c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)});
+                               askProperty(m_c, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING),
+                               xcb_get_property(m_c, 0, window, m_x.atom(NetWmPid), XCB_ATOM_CARDINAL, 0, 1),
+                               xcb_get_property(m_c, 0, window, m_x.atom(RaisedMark), XCB_ATOM_CARDINAL, 0, 1)});
         }
 
         std::vector<Client> clients;
@@ -311,6 +318,8 @@ private:
             const auto netName = propertyReply(m_c, cookies[i].netName);
             const auto name = propertyReply(m_c, cookies[i].name);
             const auto windowClass = propertyReply(m_c, cookies[i].windowClass);
+            const auto pid = propertyReply(m_c, cookies[i].pid);
+            const auto mark = propertyReply(m_c, cookies[i].mark);
             if (!attributes)
                 continue; // gone since it was listed
 
@@ -327,6 +336,9 @@ private:
                 const QString title = readTitle(netName.get(), name.get());
                 client.seen.title = title.toStdU16String();
                 client.seen.engineStartCentre = title == QLatin1String("LibreOffice") && isStartCentre(windowClass.get());
+                client.seen.engineOwned = isEngineWindow(pid.get(), windowClass.get());
+                client.seen.raisedMark = mark && mark->type == XCB_ATOM_CARDINAL && mark->format == 32
+                                         && xcb_get_property_value_length(mark.get()) >= 4;
             }
             clients.push_back(std::move(client));
         }
@@ -357,19 +369,51 @@ private:
         return {};
     }
 
+    static QList<QByteArray> classParts(const xcb_get_property_reply_t *windowClass)
+    {
+        if (!windowClass || windowClass->format != 8)
+            return {};
+        const QByteArray value(static_cast<const char *>(xcb_get_property_value(windowClass)),
+                               xcb_get_property_value_length(windowClass));
+        return value.split('\0'); // instance, class
+    }
+
     // Debian's engine titles its start centre just "LibreOffice"; its window class names it.
     static bool isStartCentre(const xcb_get_property_reply_t *windowClass)
     {
-        if (!windowClass || windowClass->format != 8)
-            return false;
-        const QByteArray value(static_cast<const char *>(xcb_get_property_value(windowClass)),
-                               xcb_get_property_value_length(windowClass));
-        const QList<QByteArray> parts = value.split('\0'); // instance, class
-        for (const QByteArray &part : parts) {
-            if (part == "libreoffice-startcenter")
+        return classParts(windowClass).contains("libreoffice-startcenter");
+    }
+
+    // A window names its process with _NET_WM_PID: then that process must run the engine's program.
+    // Without one, the engine's window classes ("libreoffice", "libreoffice-writer", ...) tell.
+    bool isEngineWindow(const xcb_get_property_reply_t *pid, const xcb_get_property_reply_t *windowClass)
+    {
+        if (pid && pid->type == XCB_ATOM_CARDINAL && pid->format == 32 && xcb_get_property_value_length(pid) >= 4)
+            return runsEngine(*static_cast<const uint32_t *>(xcb_get_property_value(pid)));
+        for (const QByteArray &part : classParts(windowClass)) {
+            if (part.startsWith("libreoffice"))
                 return true;
         }
         return false;
+    }
+
+    // Looked up once per process and pass: many windows share one process.
+    bool runsEngine(uint32_t pid)
+    {
+        const auto known = m_engineProcesses.find(pid);
+        if (known != m_engineProcesses.end())
+            return known->second;
+        char target[4096];
+        const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+        const ssize_t size = readlink(link.c_str(), target, sizeof target - 1);
+        bool engine = false;
+        if (size > 0) {
+            const std::string program(target, static_cast<std::size_t>(size));
+            const std::size_t slash = program.rfind('/');
+            engine = program.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, "soffice.bin") == 0;
+        }
+        m_engineProcesses.emplace(pid, engine);
+        return engine;
     }
 
     void setTitle(xcb_window_t window, const QString &title)
@@ -407,6 +451,10 @@ private:
 
     void raise(xcb_window_t window)
     {
+        const uint32_t raised = 1;
+        xcb_discard_reply(m_c, xcb_change_property_checked(m_c, XCB_PROP_MODE_REPLACE, window, m_x.atom(RaisedMark),
+                                                           XCB_ATOM_CARDINAL, 32, 1, &raised)
+                                   .sequence);
         if (m_managed) {
             sendClientMessage(m_x.root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                               window, m_x.atom(NetActiveWindow), kSourcePager, XCB_CURRENT_TIME, 0);
@@ -447,6 +495,7 @@ private:
     const XConnection &m_x;
     xcb_connection_t *m_c;
     bool m_managed = false;
+    std::unordered_map<uint32_t, bool> m_engineProcesses;
 };
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "engine_adapter.h"
 
+#include "engine_command.h"
+#include "engine_profile.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace Tavrin {
@@ -38,11 +42,40 @@ bool EngineAdapter::openInComponent(const QString &componentSwitch, const QStrin
                                         "to repair the engine component."));
         return false;
     }
-    QStringList arguments{componentSwitch, QStringLiteral("--norestore")};
+    QStringList arguments = startArguments(componentSwitch, {QStringLiteral("--norestore")}, preparedProfileRoot());
     arguments << extraArgs;
     if (!filePath.isEmpty())
-        arguments << filePath;
-    if (!QProcess::startDetached(m_sofficePath, arguments)) {
+        arguments << tavrin::documentArgument(filePath);
+    return start(arguments);
+}
+
+bool EngineAdapter::printDocument(const QString &componentSwitch, const QString &filePath)
+{
+    QStringList arguments = startArguments(componentSwitch, {}, preparedProfileRoot());
+    arguments << QStringLiteral("-p") << tavrin::documentArgument(filePath);
+    return start(arguments);
+}
+
+QStringList EngineAdapter::startArguments(const QString &componentSwitch, const QStringList &leading,
+                                          const QString &profileRoot)
+{
+    QStringList arguments{componentSwitch};
+    arguments << leading;
+    if (!profileRoot.isEmpty())
+        arguments << tavrin::profileArgument(profileRoot);
+    return arguments;
+}
+
+QString EngineAdapter::preparedProfileRoot() const
+{
+    const tavrin::EngineProfile profile = tavrin::suiteEngineProfile(QCoreApplication::applicationDirPath());
+    const tavrin::ProfilePreparation preparation = tavrin::prepareEngineProfile(profile, m_sofficePath);
+    return preparation.usable ? profile.root : QString();
+}
+
+bool EngineAdapter::start(const QStringList &arguments)
+{
+    if (m_sofficePath.isEmpty() || !QProcess::startDetached(m_sofficePath, arguments)) {
         emit engineError(QStringLiteral("Failed to launch LibreOffice engine process."));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "engine_discovery.h"
 
+#include "engine_command.h"
 #include "registry.h"
 
 #include <QCoreApplication>
@@ -11,20 +12,14 @@ namespace {
 
 bool usable(const QString &path)
 {
-    return !path.isEmpty() && QFileInfo::exists(path);
+    return tavrin::acceptableEnginePath(path);
 }
 
 } // namespace
 
 QStringList fixedEngineCandidates(const QString &applicationDir)
 {
-    return {
-        QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe"),
-        QStringLiteral("C:/Program Files (x86)/LibreOffice/program/soffice.exe"),
-        applicationDir + QStringLiteral("/engine/program/soffice.exe"),
-        QStringLiteral("/usr/bin/soffice"),
-        QStringLiteral("/usr/lib/libreoffice/program/soffice"),
-    };
+    return tavrin::platformEngineCandidates(applicationDir);
 }
 
 EngineSources installedEngineSources()

@@ -16,14 +16,16 @@ struct EngineSources
     QStringList fixedCandidates;
 };
 
-// The fixed candidates, in order: both Program Files folders, the engine folder beside the
-// application (`applicationDir`), then the usual Linux locations.
+// The fixed candidates of the platform the program runs on, in order: on Windows both Program
+// Files folders and the engine folder beside the application (`applicationDir`); elsewhere the
+// system's engine.
 QStringList fixedEngineCandidates(const QString &applicationDir);
 
 // The sources of the running program: "TAVRIN_SOFFICE", the registry, the fixed candidates.
 EngineSources installedEngineSources();
 
-// The first source whose path exists (as a file or a folder), exactly as written; empty when none.
+// The first source whose path is absolute and exists (as a file or a folder), exactly as written;
+// empty when none. A relative path is never looked up in the current folder.
 QString findEngine(const EngineSources &sources);
 
 } // namespace Tavrin

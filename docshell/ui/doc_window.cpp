@@ -1,6 +1,7 @@
 #include "doc_window.h"
 
 #include "recent_store.h"
+#include "sweep_owner.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,6 +79,8 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
     setStyleSheet(appStylesheet(m_brand));
     buildMenus();
     buildBody();
+    // Engine windows are rebranded wherever the suite runs, by one suite program per display.
+    new tavrin::SweepOwner(this);
     if (!initialPath.isEmpty())
         openPath(initialPath);
     else
@@ -294,7 +297,12 @@ void DocWindow::filePrint()
                                                 "subsystem."));
         return;
     }
-    QProcess::startDetached(m_engine->sofficePath(), {m_brand.engineSwitch, QStringLiteral("-p"), m_currentFile});
+    // A print that cannot start is said, as an open is; a failed start reaches onEngineError.
+    if (!m_engine->isAvailable()) {
+        setStatus(QStringLiteral("LibreOffice engine not detected. Reinstall to repair."));
+        return;
+    }
+    m_engine->printDocument(m_brand.engineSwitch, m_currentFile);
 }
 
 void DocWindow::onEngineError(const QString &msg)

@@ -24,6 +24,7 @@ TempHome::TempHome()
     , m_savedDataHome(qgetenv("XDG_DATA_HOME"))
     , m_savedConfigHome(qgetenv("XDG_CONFIG_HOME"))
     , m_savedCacheHome(qgetenv("XDG_CACHE_HOME"))
+    , m_savedRuntimeDir(qgetenv("XDG_RUNTIME_DIR"))
 {
     if (m_savedHome.isEmpty())
         m_savedHome = QByteArray();
@@ -32,6 +33,11 @@ TempHome::TempHome()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CONFIG_HOME", home + "/.config");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
+    // Locks that suite programs share per display (the sweep's) stay among this test's programs.
+    const QString runtime = m_dir.filePath(QStringLiteral(".runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -41,6 +47,7 @@ TempHome::~TempHome()
     restore("XDG_DATA_HOME", m_savedDataHome);
     restore("XDG_CONFIG_HOME", m_savedConfigHome);
     restore("XDG_CACHE_HOME", m_savedCacheHome);
+    restore("XDG_RUNTIME_DIR", m_savedRuntimeDir);
 }
 
 } // namespace tavrin::test

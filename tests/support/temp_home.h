@@ -6,8 +6,9 @@
 
 namespace tavrin::test {
 
-// A throw-away home folder: HOME and the XDG folders point into it for as long as it lives,
-// and Qt's standard paths run in test mode, so no test touches the real home directory.
+// A throw-away home folder: HOME and the XDG folders (the runtime folder too) point into it for as
+// long as it lives, and Qt's standard paths run in test mode, so no test touches the real home
+// directory.
 class TempHome
 {
 public:
@@ -26,6 +27,7 @@ private:
     QByteArray m_savedDataHome;
     QByteArray m_savedConfigHome;
     QByteArray m_savedCacheHome;
+    QByteArray m_savedRuntimeDir;
 };
 
 } // namespace tavrin::test

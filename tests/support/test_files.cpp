@@ -1,5 +1,8 @@
 #include "test_files.h"
 
+#include <QStandardPaths>
+#include <QUrl>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +38,18 @@ QStringList launchLogMessages(const QString &logPath)
         messages << (at < 0 ? line : line.mid(at + separator.size()));
     }
     return messages;
+}
+
+QString suiteProfileArgument()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                         + QStringLiteral("/Corvane Systems/TAVRIN Meridel/user-profile");
+    return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(root).toString(QUrl::FullyEncoded);
+}
+
+QStringList editionEngineArguments(const QString &componentSwitch, const QStringList &rest)
+{
+    return QStringList{componentSwitch, QStringLiteral("--norestore"), suiteProfileArgument()} + rest;
 }
 
 } // namespace tavrin::test

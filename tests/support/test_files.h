@@ -15,4 +15,12 @@ QByteArray readTestFile(const QString &path);
 // The messages of the launch log at `logPath`, oldest first, each without its "timestamp | " head.
 QStringList launchLogMessages(const QString &logPath);
 
+// "-env:UserInstallation=" with the file URL of the suite's engine profile under the current
+// (temporary) home: what every engine start of the suite carries.
+QString suiteProfileArgument();
+
+// An edition's engine arguments as expected: `componentSwitch`, "--norestore", the suite profile,
+// then `rest`.
+QStringList editionEngineArguments(const QString &componentSwitch, const QStringList &rest = {});
+
 } // namespace tavrin::test

@@ -1,3 +1,4 @@
+#include "engine_profile.h"
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
@@ -138,7 +139,7 @@ private slots:
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         // The document is made by the engine itself, headless, in the profile the launcher is
         // about to use, so that the window start below finds it ready.
-        const QString profileUrl = QUrl::fromLocalFile(engineProfile(m_setup.applicationDir).root)
+        const QString profileUrl = QUrl::fromLocalFile(suiteEngineProfile(m_setup.applicationDir).root)
                                        .toString(QUrl::FullyEncoded);
         const QString source = m_documents + QStringLiteral("/Quarterly Plan.txt");
         QVERIFY(test::writeTestFile(source, "Quarterly plan\nTavrin engine test\n"));

@@ -1,3 +1,4 @@
+#include "engine_profile.h"
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
@@ -68,7 +69,7 @@ private slots:
         LaunchSetup setup = LaunchSetup::standard();
         setup.applicationDir = appDir;
         QVERIFY(QFile::exists(firstExisting(setup.engineCandidates)));
-        const EngineProfile profile = engineProfile(appDir);
+        const EngineProfile profile = suiteEngineProfile(appDir);
         QVERIFY(writeFile(profile.seedSource, seed));
 
         HomeWindow window;

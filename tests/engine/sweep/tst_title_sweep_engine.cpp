@@ -1,3 +1,4 @@
+#include "engine_profile.h"
 #include "home_window.h"
 #include "launch_plan.h"
 #include "temp_home.h"
@@ -35,7 +36,7 @@ private slots:
         setup.applicationDir = m_home->filePath(QStringLiteral("app"));
         QVERIFY(QDir().mkpath(setup.applicationDir));
         QVERIFY(!firstExisting(setup.engineCandidates).isEmpty());
-        m_profileUrl = QUrl::fromLocalFile(engineProfile(setup.applicationDir).root).toString(QUrl::FullyEncoded);
+        m_profileUrl = QUrl::fromLocalFile(suiteEngineProfile(setup.applicationDir).root).toString(QUrl::FullyEncoded);
 
         m_window = std::make_unique<HomeWindow>();
         m_window->setLaunchSetup(setup);

@@ -4,6 +4,7 @@
 #include "fake_program.h"
 #include "modal_driver.h"
 #include "temp_home.h"
+#include "test_files.h"
 #include "window_driver.h"
 
 #include <QMenu>
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
         const auto runs = m_engine->waitForRuns(2);
         QCOMPARE(runs.size(), 2);
-        QCOMPARE(runs.at(1).arguments, QStringList({engineSwitch, "--norestore", chosen}));
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(engineSwitch, {chosen}));
         QVERIFY(m_boxes->boxes().isEmpty());
     }
 
@@ -140,7 +141,7 @@ private slots:
         QTest::newRow("save as") << "Save &As…" << "Engine error" << "Engine missing";
         QTest::newRow("export") << "Export as &PDF" << "Engine error" << "Engine missing";
         QTest::newRow("new") << "&New" << "" << kNotDetected;
-        QTest::newRow("print with a document: nothing visible") << "&Print…" << "" << kNotDetected;
+        QTest::newRow("print with a document") << "&Print…" << "" << kNotDetected;
     }
     void withoutEngine()
     {
@@ -193,8 +194,8 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
         const auto runs = m_engine->waitForRuns(3);
         QCOMPARE(runs.size(), 3);
-        QCOMPARE(runs.at(1).arguments, QStringList({"--writer", "--norestore"}));
-        QCOMPARE(runs.at(2).arguments, QStringList({"--writer", "--norestore"}));
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--writer")));
+        QCOMPARE(runs.at(2).arguments, editionEngineArguments(QStringLiteral("--writer")));
     }
 
     void saveAsAndPrintWithADocument()
@@ -210,8 +211,8 @@ private slots:
         trigger(window, "&File", "&Print…");
         const auto runs = m_engine->waitForRuns(3);
         QCOMPARE(runs.size(), 3);
-        QCOMPARE(runs.at(1).arguments, QStringList({"--calc", "--norestore", path}));
-        QCOMPARE(runs.at(2).arguments, QStringList({"--calc", "-p", path}));
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--calc"), {path}));
+        QCOMPARE(runs.at(2).arguments, QStringList({"--calc", suiteProfileArgument(), "-p", path}));
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("before print"));
         QVERIFY(m_boxes->boxes().isEmpty());
     }
@@ -235,7 +236,7 @@ private slots:
             window.centralWidget()->findChildren<QPushButton *>().at(2)->click();
         else
             trigger(window, "&Edit", "Open in engine for editing");
-        QStringList expected{"--impress", "--norestore"};
+        QStringList expected = editionEngineArguments(QStringLiteral("--impress"));
         if (!initialPath.isEmpty())
             expected << initialPath;
         const auto runs = m_engine->waitForRuns(2);

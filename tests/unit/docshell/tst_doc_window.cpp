@@ -4,6 +4,7 @@
 #include "fake_program.h"
 #include "modal_driver.h"
 #include "temp_home.h"
+#include "test_files.h"
 #include "window_driver.h"
 
 #include <QLabel>
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().isEmpty());
         QCOMPARE(window.findChild<QListWidget *>()->count(), 0);
         if (engine) {
-            QStringList expected{"--writer", "--norestore"};
+            QStringList expected = editionEngineArguments(QStringLiteral("--writer"));
             if (!initialPath.isEmpty())
                 expected << initialPath;
             const auto runs = m_engine->waitForRuns(1);
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
         const auto runs = m_engine->waitForRuns(2);
         QCOMPARE(runs.size(), 2);
-        QCOMPARE(runs.at(1).arguments, QStringList({"--writer", "--norestore", chosen}));
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--writer"), {chosen}));
         // The lists keep the order they were built with.
         QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), stored.at(0));
         QVERIFY(m_boxes->boxes().isEmpty());

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QSettings>
+#include <QUrl>
 #include <QtTest>
 
 using namespace tavrin::test;
@@ -66,7 +67,12 @@ private slots:
         edition.kill();
         edition.waitForFinished(5000);
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs.first().arguments, engineArguments);
+        // The edition runs outside the test's standard-path test mode: its profile is the real one
+        // under the temporary home.
+        const QString profile = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel/user-profile"));
+        QStringList expected = engineArguments;
+        expected.insert(2, QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded));
+        QCOMPARE(runs.first().arguments, expected);
 
         QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/%1/tavrin-suite.ini").arg(appName)),
                         QSettings::IniFormat);

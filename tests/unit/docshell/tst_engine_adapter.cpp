@@ -2,6 +2,7 @@
 
 #include "fake_program.h"
 #include "temp_home.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,11 +59,15 @@ private slots:
 
     void shippedCandidates()
     {
-        QCOMPARE(fixedEngineCandidates(QStringLiteral("D:/Suite")),
-                 QStringList({"C:/Program Files/LibreOffice/program/soffice.exe",
-                              "C:/Program Files (x86)/LibreOffice/program/soffice.exe",
-                              "D:/Suite/engine/program/soffice.exe", "/usr/bin/soffice",
-                              "/usr/lib/libreoffice/program/soffice"}));
+        // Only this platform's candidates, every one of them absolute.
+#ifdef Q_OS_WIN
+        const QStringList expected{"C:/Program Files/LibreOffice/program/soffice.exe",
+                                   "C:/Program Files (x86)/LibreOffice/program/soffice.exe",
+                                   "D:/Suite/engine/program/soffice.exe"};
+#else
+        const QStringList expected{"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"};
+#endif
+        QCOMPARE(fixedEngineCandidates(QStringLiteral("D:/Suite")), expected);
         qputenv("TAVRIN_SOFFICE", "/some/engine");
         const EngineSources sources = installedEngineSources();
         qunsetenv("TAVRIN_SOFFICE");
@@ -89,6 +94,33 @@ private slots:
         const QString registered = installedEngineSources().readRegistryValue();
         QDir::setCurrent(saved);
         QCOMPARE(registered, QString());
+    }
+
+    void plantedRelativeEngineNeverRuns_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QStringList>("candidates");
+        const QString windowsPath = QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe");
+        QTest::newRow("a Windows path, relative here") << QString() << QStringList{windowsPath};
+        QTest::newRow("relative environment value") << windowsPath << QStringList();
+        QTest::newRow("relative registry-like value") << QStringLiteral("program/soffice") << QStringList();
+        QTest::newRow("dot-relative candidate") << QString() << QStringList{QStringLiteral("./program/soffice")};
+    }
+    void plantedRelativeEngineNeverRuns()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QStringList, candidates);
+        // Somebody's folder holds programs at every relative name discovery could try.
+        const QString folder = m_home.filePath(QStringLiteral("planted"));
+        for (const QString &name : {QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe"),
+                                    QStringLiteral("program/soffice")})
+            touch(folder + QLatin1Char('/') + name);
+        const QString saved = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        EngineSources sources{environment, [environment] { return environment; }, candidates};
+        EngineAdapter adapter(sources);
+        QDir::setCurrent(saved);
+        QVERIFY2(!adapter.isAvailable(), qPrintable(adapter.sofficePath()));
     }
 
     void discovery_data()
@@ -176,17 +208,18 @@ private slots:
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QStringList>("extraArgs");
         QTest::addColumn<QStringList>("expected");
+        const QString profile = tavrin::test::suiteProfileArgument();
         QTest::newRow("switch and file") << "--writer" << "/docs/a.docx" << QStringList()
-                                         << QStringList{"--writer", "--norestore", "/docs/a.docx"};
+                                         << QStringList{"--writer", "--norestore", profile, "/docs/a.docx"};
         QTest::newRow("empty path: no empty argument")
-            << "--calc" << "" << QStringList() << QStringList{"--calc", "--norestore"};
+            << "--calc" << "" << QStringList() << QStringList{"--calc", "--norestore", profile};
         QTest::newRow("empty switch still passed")
-            << "" << "/docs/a.odt" << QStringList() << QStringList{"", "--norestore", "/docs/a.odt"};
+            << "" << "/docs/a.odt" << QStringList() << QStringList{"", "--norestore", profile, "/docs/a.odt"};
         QTest::newRow("two extra arguments before the file")
             << "--impress" << "/docs/s.pptx" << QStringList{"-env:A=1", "--invisible"}
-            << QStringList{"--impress", "--norestore", "-env:A=1", "--invisible", "/docs/s.pptx"};
+            << QStringList{"--impress", "--norestore", profile, "-env:A=1", "--invisible", "/docs/s.pptx"};
         QTest::newRow("extra arguments last without a file")
-            << "--writer" << "" << QStringList{"x", "y"} << QStringList{"--writer", "--norestore", "x", "y"};
+            << "--writer" << "" << QStringList{"x", "y"} << QStringList{"--writer", "--norestore", profile, "x", "y"};
     }
     void argumentOrder()
     {
@@ -217,6 +250,10 @@ private slots:
         QTest::newRow("line break and tab") << "<t>/two\nlines\tand tab.docx";
         QTest::newRow("looks like an option") << "--headless";
         QTest::newRow("print option") << "-p";
+        QTest::newRow("leading dash document") << "-p.docx";
+        QTest::newRow("relative") << "report.docx";
+        QTest::newRow("colon as in a URL") << "macro:x.docx";
+        QTest::newRow("long") << "<t>/" + QString(210, QLatin1Char('n')) + ".docx";
         QTest::newRow("non-ASCII") << "<t>/Résumé – Ωmega 東京 🚀.docx";
         QTest::newRow("glob and variables") << "<t>/*.docx $HOME %USERPROFILE% ~";
     }
@@ -229,7 +266,10 @@ private slots:
         QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), path, {}));
         const auto runs = engine.waitForRuns(1);
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs.at(0).arguments, QStringList({"--writer", "--norestore", path}));
+        // One argument, absolute, so that no name can pass for one of the engine's switches.
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        QVERIFY(absolute.startsWith(QLatin1Char('/')));
+        QCOMPARE(runs.at(0).arguments, tavrin::test::editionEngineArguments(QStringLiteral("--writer"), {absolute}));
         QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("pwned"))));
     }
 };

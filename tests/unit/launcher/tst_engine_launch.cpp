@@ -1,3 +1,5 @@
+#include "engine_command.h"
+#include "engine_profile.h"
 #include "fake_program.h"
 #include "home_window.h"
 #include "launch_log.h"
@@ -28,6 +30,21 @@ bool writeFile(const QString &path, const QByteArray &content)
     return test::writeTestFile(path, content);
 }
 
+QByteArray settingsFile(const QByteArray &items)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+           + items + "</oor:items>\n";
+}
+
+QByteArray item(const char *path, const char *prop, const char *value)
+{
+    return QByteArray("<item oor:path=\"") + path + "\"><prop oor:name=\"" + prop + "\" oor:op=\"fuse\"><value>" + value
+           + "</value></prop></item>\n";
+}
+
+const QByteArray kBranding = settingsFile(item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false"));
+
 
 } // namespace
 
@@ -44,6 +61,8 @@ private slots:
         m_setup.applicationDir = m_appDir;
         m_setup.engineCandidates = {m_home->filePath(QStringLiteral("first/soffice")),
                                     m_home->filePath(QStringLiteral("second (x86)/program/soffice"))};
+        m_profile = suiteEngineProfile(m_appDir);
+        QVERIFY(writeFile(m_profile.seedSource, kBranding));
     }
     void cleanup()
     {
@@ -121,35 +140,64 @@ private slots:
         QVERIFY(!logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("soffice=")));
     }
 
-    void reseedsBeforeEveryLaunch()
+    void seedingKeepsTheUsersSettings()
     {
         test::FakeProgram engine(m_setup.engineCandidates.at(0));
-        const EngineProfile profile = engineProfile(m_appDir);
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
-        QVERIFY(writeFile(profile.seedSource, "<seed version=\"1\"/>"));
         window.launch(QStringLiteral("TavrinSheets.exe"), {});
-        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seed version=\"1\"/>"));
+        QCOMPARE(engine.waitForRuns(1).size(), 1);
+        QVERIFY(test::readTestFile(m_profile.seededFile).contains("ShowTipOfTheDay"));
 
-        // The engine rewrites its own copy; the next launch puts the branding back.
-        QVERIFY(writeFile(profile.seededFile, "<engine wrote this/>"));
-        QVERIFY(writeFile(profile.seedSource, "<seed version=\"2\"/>"));
+        // What the engine and the user wrote since survives the next launch; branding is put back.
+        const QByteArray userItem = item("/org.openoffice.UserProfile/Data", "givenname", "Ann &amp; Bo");
+        QVERIFY(writeFile(m_profile.seededFile,
+                          settingsFile(userItem + item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "true"))));
         window.launch(QStringLiteral("TavrinSheets.exe"), {});
-        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seed version=\"2\"/>"));
         QCOMPARE(engine.waitForRuns(2).size(), 2);
+        const QByteArray merged = test::readTestFile(m_profile.seededFile);
+        QVERIFY2(merged.contains(userItem.trimmed()), merged.constData());
+        QVERIFY(merged.contains("<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>false</value>"));
+        QVERIFY(!merged.contains("<value>true</value>"));
+
+        // While an engine holds the profile, its settings are its own.
+        QVERIFY(writeFile(m_profile.lockFile, "host,user,time"));
+        QVERIFY(writeFile(m_profile.seededFile, settingsFile(userItem)));
+        window.launch(QStringLiteral("TavrinSheets.exe"), {});
+        QCOMPARE(engine.waitForRuns(3).size(), 3);
+        QCOMPARE(test::readTestFile(m_profile.seededFile), settingsFile(userItem));
+        QVERIFY(engine.runs().last().arguments.contains(profileArgument(m_profile.root)));
     }
 
     void seedAbsentKeepsEarlierCopy()
     {
         test::FakeProgram engine(m_setup.engineCandidates.at(0));
-        const EngineProfile profile = engineProfile(m_appDir);
-        QVERIFY(writeFile(profile.seededFile, "<seeded earlier/>"));
+        QVERIFY(QFile::remove(m_profile.seedSource));
+        QVERIFY(writeFile(m_profile.seededFile, "<seeded earlier/>"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         window.launch(QStringLiteral("TavrinPresent.exe"), {});
         QCOMPARE(engine.waitForRuns(1).size(), 1);
-        QCOMPARE(test::readTestFile(profile.seededFile), QByteArray("<seeded earlier/>"));
+        QCOMPARE(test::readTestFile(m_profile.seededFile), QByteArray("<seeded earlier/>"));
+        QVERIFY(logMessages().value(1).startsWith(QStringLiteral("engine profile not seeded: no branding at ")));
+    }
+
+    void unusableProfileFallsBackToTheEnginesOwn()
+    {
+        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        QVERIFY(writeFile(m_profile.root, "a file where the profile folder should be"));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.launch(QStringLiteral("TavrinWrite.exe"), {});
+        const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        for (const QString &argument : runs.first().arguments)
+            QVERIFY2(!argument.startsWith(QStringLiteral("-env:")), qPrintable(argument));
+        const QStringList log = logMessages();
+        QVERIFY2(log.value(1).startsWith(QStringLiteral("engine profile %1 unusable: ").arg(m_profile.root))
+                     && log.value(1).endsWith(QStringLiteral("starting the engine on its default profile")),
+                 qPrintable(log.value(1)));
     }
 
     void missingEngineShowsBox()
@@ -163,7 +211,7 @@ private slots:
         QCOMPARE(box->text, QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on this "
                                            "machine. Re-run the TAVRIN Meridel installer."));
         QCOMPARE(logMessages(), QStringList{QStringLiteral("launch exe=TavrinWrite.exe args=")});
-        QVERIFY(!QFileInfo::exists(engineProfile(m_appDir).root));
+        QVERIFY(!QFileInfo::exists(m_profile.root));
     }
 
     void unwritableLogStillLaunches()
@@ -199,7 +247,9 @@ private slots:
         const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().arguments.size(), 6);
-        QCOMPARE(runs.first().arguments.last(), name);
+        // Every document reaches the engine as an absolute path: "-p" is a file here, not a switch.
+        QCOMPARE(runs.first().arguments.last(), QFileInfo(name).absoluteFilePath());
+        QVERIFY(QDir::isAbsolutePath(runs.first().arguments.last()));
         QCOMPARE(logMessages().size(), 3); // escaped line breaks keep one message per line
     }
 
@@ -233,6 +283,7 @@ private:
     std::unique_ptr<test::TempHome> m_home;
     QString m_appDir;
     LaunchSetup m_setup;
+    EngineProfile m_profile;
 };
 
 TAVRIN_LAUNCHER_TEST_MAIN(TestEngineLaunch)

@@ -1,6 +1,8 @@
+#include "engine_profile.h"
 #include "launch_log.h"
 #include "launch_plan.h"
 #include "temp_home.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +99,30 @@ private slots:
     void logAndProfileShareOneBase()
     {
         QCOMPARE(QFileInfo(launchLogPath()).absolutePath(), launcherDataFolder());
-        QCOMPARE(engineProfile(QStringLiteral("/opt/app")).root, launcherDataFolder() + QStringLiteral("/user-profile"));
+        QCOMPARE(suiteEngineProfile(QStringLiteral("/opt/app")).root, launcherDataFolder() + QStringLiteral("/user-profile"));
+    }
+
+    void rollsOverAtTheLimitKeepingOnePrevious()
+    {
+        writeLaunchLog(QStringLiteral("first"));
+        QFile log(launchLogPath());
+        QVERIFY(log.open(QIODevice::Append));
+        QVERIFY(log.resize(launchLogLimit));
+        log.close();
+
+        writeLaunchLog(QStringLiteral("second"));
+        QCOMPARE(test::launchLogMessages(launchLogPath()), QStringList{QStringLiteral("second")});
+        const QString previous = launchLogPath() + QStringLiteral(".1");
+        QCOMPARE(QFileInfo(previous).size(), launchLogLimit);
+
+        // The next rollover replaces the older copy: one previous log, never more.
+        QVERIFY(log.open(QIODevice::Append));
+        QVERIFY(log.resize(launchLogLimit));
+        log.close();
+        writeLaunchLog(QStringLiteral("third"));
+        QCOMPARE(test::launchLogMessages(previous).value(0), QStringLiteral("second"));
+        QCOMPARE(test::launchLogMessages(launchLogPath()), QStringList{QStringLiteral("third")});
+        QVERIFY(!QFileInfo::exists(launchLogPath() + QStringLiteral(".2")));
     }
 
 private:

@@ -72,7 +72,7 @@ private slots:
                                  << QStringLiteral("Deck.odp - Tavrin Impress") << true;
         QTest::newRow("base") << true << QStringLiteral("db.odb - LibreOffice Base") << false << none << false
                               << QStringLiteral("db.odb - Tavrin Base") << true;
-        QTest::newRow("another program's window") << true << QStringLiteral("Notes on LibreOffice Writer - Editor")
+        QTest::newRow("name inside a longer title") << true << QStringLiteral("Notes on LibreOffice Writer - Editor")
                                                   << false << none << false
                                                   << QStringLiteral("Notes on Tavrin Writer - Editor") << true;
         QTest::newRow("raised by another handle") << true << writer << false << other << false
@@ -149,6 +149,7 @@ private slots:
         window.visible = visible;
         window.title = title.toStdU16String();
         window.engineStartCentre = startCentre;
+        window.engineOwned = true;
         RaisedOnceSet raised;
         for (const qulonglong handle : raisedBefore)
             raised.insert(static_cast<platform::WindowHandle>(handle));
@@ -158,6 +159,49 @@ private slots:
         QCOMPARE(action.newTitle ? QString::fromStdU16String(*action.newTitle) : kUnchanged, newTitle);
         QCOMPARE(action.raise, raise);
         QCOMPARE(action.isNothing(), !close && newTitle == kUnchanged && !raise);
+    }
+
+    // Only the engine's own windows are touched; a window another sweep raised is not raised again.
+    void ownerAndMark_data()
+    {
+        QTest::addColumn<bool>("engineOwned");
+        QTest::addColumn<bool>("raisedMark");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<QString>("newTitle");
+        QTest::addColumn<bool>("raise");
+        const QString editor = QStringLiteral("Review of LibreOffice Writer.txt - Text Editor");
+        QTest::newRow("foreign window, engine-like title") << false << false << editor << false << kUnchanged << false;
+        QTest::newRow("foreign dialog titled like a template dialog")
+            << false << false << QStringLiteral("Template Manager") << false << kUnchanged << false;
+        QTest::newRow("foreign start-centre title")
+            << false << false << QStringLiteral("LibreOffice Start Center") << false << kUnchanged << false;
+        QTest::newRow("engine window raised by another sweep")
+            << true << true << QStringLiteral("a.odt - LibreOffice Writer") << false
+            << QStringLiteral("a.odt - Tavrin Writer") << false;
+        QTest::newRow("engine window, no mark") << true << false << QStringLiteral("a.odt - LibreOffice Writer")
+                                                << false << QStringLiteral("a.odt - Tavrin Writer") << true;
+        QTest::newRow("engine template dialog")
+            << true << false << QStringLiteral("Template Manager") << true << kUnchanged << false;
+    }
+    void ownerAndMark()
+    {
+        QFETCH(bool, engineOwned);
+        QFETCH(bool, raisedMark);
+        QFETCH(QString, title);
+        QFETCH(bool, close);
+        QFETCH(QString, newTitle);
+        QFETCH(bool, raise);
+        TopWindow window;
+        window.handle = kWindow;
+        window.visible = true;
+        window.title = title.toStdU16String();
+        window.engineOwned = engineOwned;
+        window.raisedMark = raisedMark;
+        const WindowAction action = decideWindow(window, RaisedOnceSet());
+        QCOMPARE(action.close, close);
+        QCOMPARE(action.newTitle ? QString::fromStdU16String(*action.newTitle) : kUnchanged, newTitle);
+        QCOMPARE(action.raise, raise);
     }
 };
 

@@ -41,7 +41,7 @@ std::u16string brandedName(std::u16string_view appName)
 platform::WindowAction decideWindow(const platform::TopWindow &window, const RaisedOnceSet &raisedOnce)
 {
     platform::WindowAction action;
-    if (!window.visible || window.title.empty())
+    if (!window.visible || !window.engineOwned || window.title.empty())
         return action;
     if (window.engineStartCentre || closesByTitle(window.title)) {
         action.close = true;
@@ -60,7 +60,7 @@ platform::WindowAction decideWindow(const platform::TopWindow &window, const Rai
         replaceAll(rebranded, name, brandedName(name));
     if (rebranded != window.title)
         action.newTitle = std::move(rebranded);
-    action.raise = raisedOnce.count(window.handle) == 0;
+    action.raise = !window.raisedMark && raisedOnce.count(window.handle) == 0;
     return action;
 }
 

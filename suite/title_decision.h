@@ -21,11 +21,12 @@ const std::array<std::u16string_view, 7> &appNames();
 std::u16string brandedName(std::u16string_view appName);
 
 // The decision for one window (case-sensitive, on UTF-16 text):
-//  - hidden or untitled: nothing;
+//  - hidden, untitled or not the engine's: nothing;
 //  - titled exactly "Select a Template" or "Template Manager", titled from the start with
 //    "LibreOffice Start Center", or recognised as the engine's start centre: close;
 //  - a title holding an entry of appNames(): every entry replaced by its branded name (a new title
-//    only when that changes it), and raised when its handle is not in `raisedOnce`;
+//    only when that changes it), and raised when its handle is not in `raisedOnce` and the window
+//    carries no raised mark;
 //  - anything else: nothing.
 // The caller adds the handle to `raisedOnce` when the result says raise.
 platform::WindowAction decideWindow(const platform::TopWindow &window, const RaisedOnceSet &raisedOnce);

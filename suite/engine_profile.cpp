@@ -1,0 +1,92 @@
+#include "engine_profile.h"
+
+#include "engine_command.h"
+#include "engine_process.h"
+#include "engine_version.h"
+#include "suite_folders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace tavrin {
+
+namespace {
+
+// Creating a file is the only sure test that the engine will be able to write here: permission
+// bits say nothing of immutable folders or read-only mounts.
+bool canCreateFilesIn(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.tavrin-write-test-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+EngineProfile suiteEngineProfile(const QString &applicationDir)
+{
+    EngineProfile profile;
+    profile.root = suiteDataFolder() + QStringLiteral("/user-profile");
+    profile.userFolder = profile.root + QStringLiteral("/user");
+    profile.seededFile = profile.userFolder + QStringLiteral("/registrymodifications.xcu");
+    profile.seedSource = applicationDir + QStringLiteral("/branding/user-profile/user/registrymodifications.xcu");
+    profile.lockFile = profile.root + QStringLiteral("/.lock");
+    return profile;
+}
+
+bool profileInUse(const EngineProfile &profile)
+{
+    return QFileInfo::exists(profile.lockFile);
+}
+
+bool suiteEngineRunning(const EngineProfile &profile)
+{
+    return platform::engineRunsOnProfile(profileArgument(profile.root), profile.lockFile);
+}
+
+ProfilePreparation prepareEngineProfile(const EngineProfile &profile, const QString &enginePath)
+{
+    ProfilePreparation preparation;
+    if (!QDir().mkpath(profile.userFolder) || !QFileInfo(profile.userFolder).isDir()) {
+        preparation.problem = QStringLiteral("its folder %1 could not be made").arg(profile.userFolder);
+        return preparation;
+    }
+    if (profileInUse(profile)) {
+        preparation.usable = true;
+        preparation.inUse = true;
+        return preparation;
+    }
+    if (!canCreateFilesIn(profile.root) || !canCreateFilesIn(profile.userFolder)) {
+        preparation.problem = QStringLiteral("its folder %1 cannot be written").arg(profile.userFolder);
+        return preparation;
+    }
+    preparation.seed = seedSettingsFile(profile.seededFile, profile.seedSource, installedEngineVersion(enginePath),
+                                        QDateTime::currentDateTime());
+    if (preparation.seed.kind == SeedOutcome::Failed) {
+        preparation.problem = QStringLiteral("its settings could not be written (%1)").arg(preparation.seed.detail);
+        return preparation;
+    }
+    preparation.usable = true;
+    return preparation;
+}
+
+QStringList preparationLogLines(const EngineProfile &profile, const ProfilePreparation &preparation)
+{
+    QStringList lines;
+    if (!preparation.usable) {
+        lines << QStringLiteral("engine profile %1 unusable: %2; starting the engine on its default profile")
+                     .arg(profile.root, preparation.problem);
+        return lines;
+    }
+    if (preparation.inUse)
+        lines << QStringLiteral("engine profile in use by a running engine; branding left as it is");
+    if (preparation.seed.kind == SeedOutcome::ReplacedDamaged)
+        lines << QStringLiteral("engine profile settings were damaged; kept aside as ") + preparation.seed.movedAside;
+    if (preparation.seed.kind == SeedOutcome::NoSeed && !preparation.inUse)
+        lines << QStringLiteral("engine profile not seeded: no branding at %1 (%2)")
+                     .arg(profile.seedSource, preparation.seed.detail);
+    return lines;
+}
+
+} // namespace tavrin

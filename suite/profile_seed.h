@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// Seeding the engine profile's settings file (registrymodifications.xcu) with the suite's branding
+// items without losing what the user and the engine keep there.
+namespace tavrin {
+
+// The branding items merged into a settings file, as XML text.
+struct RegistryMerge
+{
+    bool ok = false;      // false: `current` is not a well-formed settings file
+    QByteArray xml;       // the merged file when ok
+    QString error;        // why `current` was refused
+};
+
+// Every item of `branding` (an item is identified by its oor:path and the names of the property
+// or nodes under it) replaces the item of `current` with the same identity in place, or is added
+// at the end; every other item of `current` is kept, in its order, with its text unchanged. The
+// branding's "ooSetupLastVersion" takes `engineVersion` when that is not empty. Pure.
+RegistryMerge mergeRegistryItems(const QByteArray &current, const QByteArray &branding, const QString &engineVersion);
+
+// The branding items alone as a new settings file (`engineVersion` as above). Pure.
+RegistryMerge seedRegistry(const QByteArray &branding, const QString &engineVersion);
+
+// What seeding did to the settings file.
+struct SeedOutcome
+{
+    enum Kind {
+        Created,         // there was none: the seed was written
+        Merged,          // the branding items were written into the user's file
+        Unchanged,       // the file already held the branding items
+        ReplacedDamaged, // the file was not well-formed: kept aside as `movedAside`, the seed written
+        NoSeed,          // no readable branding file: nothing was touched
+        Failed,          // the file could not be written: `detail` says why
+    };
+    Kind kind = NoSeed;
+    QString movedAside;
+    QString detail;
+};
+
+// Seeds `settingsFile` from the branding file `seedSource`: creates it when missing, merges into
+// it when well-formed, otherwise moves it aside as "<file>.damaged-<time>" (never deleting it)
+// and writes the seed. Every write is atomic. `now` names the damaged copy.
+SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSource, const QString &engineVersion,
+                             const QDateTime &now);
+
+} // namespace tavrin

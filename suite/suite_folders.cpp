@@ -1,0 +1,18 @@
+#include "suite_folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tavrin {
+
+QString suiteDataFolder()
+{
+    // Named here rather than taken from the application name, so the editions and the companion
+    // programs find the launcher's folder.
+    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!generic.isEmpty())
+        return generic + QStringLiteral("/Corvane Systems/TAVRIN Meridel");
+    return QDir::homePath() + QStringLiteral("/AppData/Local/TAVRIN/Meridel");
+}
+
+} // namespace tavrin

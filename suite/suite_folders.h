@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin {
+
+// The suite's per-user local data folder, the same for every program of the suite whatever its
+// application name: "<local data>/Corvane Systems/TAVRIN Meridel" (on Windows under
+// %LOCALAPPDATA%), or "<home>/AppData/Local/TAVRIN/Meridel" when the system names no data folder.
+// The launch log and the engine profile live here.
+QString suiteDataFolder();
+
+} // namespace tavrin

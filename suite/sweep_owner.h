@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace tavrin {
+
+// Runs the title sweep in whichever suite program holds the sweep lock of this display: exactly
+// one sweeper per display at a time. The others try for the lock on every tick, so when the
+// sweeping program ends (or dies), another takes over within one tick.
+class SweepOwner : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultIntervalMs = 500;
+
+    explicit SweepOwner(QObject *parent = nullptr, int intervalMs = defaultIntervalMs);
+    ~SweepOwner() override;
+
+    bool isSweeping() const { return m_sweeping; }
+
+    // The lock file for the current display: "<runtime folder>/tavrin-sweep-<display>.lock".
+    static QString lockPath();
+
+signals:
+    // This program became the display's sweeper.
+    void sweepingStarted();
+    // A sweep found no window system to reach; emitted once.
+    void noWindowSystem();
+    // This program finished a sweep pass.
+    void passDone();
+
+private:
+    void tick();
+
+    QLockFile m_lock;
+    QTimer *m_timer;
+    bool m_sweeping = false;
+    bool m_noWindowSystemNoted = false;
+};
+
+} // namespace tavrin

@@ -1,0 +1,26 @@
+#include "title_sweep.h"
+
+#include "title_decision.h"
+#include "top_windows.h"
+
+namespace tavrin {
+
+namespace {
+
+// Windows this process has brought to the front; it only grows. Windows raised by another suite
+// process carry a mark of their own (TopWindow::raisedMark).
+RaisedOnceSet s_raisedOnce;
+
+} // namespace
+
+bool rewriteOfficeTitles()
+{
+    return platform::sweepTopWindows([](const platform::TopWindow &window) {
+        const platform::WindowAction action = decideWindow(window, s_raisedOnce);
+        if (action.raise)
+            s_raisedOnce.insert(window.handle);
+        return action;
+    });
+}
+
+} // namespace tavrin

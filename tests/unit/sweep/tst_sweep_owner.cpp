@@ -1,0 +1,67 @@
+#include "home_window.h"
+#include "launch_log.h"
+#include "sweep_owner.h"
+#include "temp_home.h"
+#include "test_files.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tavrin;
+
+// One sweeper per display among the suite's programs, and what the launcher's sweeper says when
+// there is no display to sweep.
+class TestSweepOwner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<test::TempHome>();
+        QVERIFY(m_home->isValid());
+    }
+    void cleanup() { m_home.reset(); }
+
+    void oneSweeperAtATimeAndTakeOver()
+    {
+        auto first = std::make_unique<SweepOwner>(nullptr, 20);
+        auto second = std::make_unique<SweepOwner>(nullptr, 20);
+        QSignalSpy firstPasses(first.get(), &SweepOwner::passDone);
+        QSignalSpy secondPasses(second.get(), &SweepOwner::passDone);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPasses.count() + secondPasses.count() >= 5, 10000);
+        // Both tick at the same pace, so the one that does not sweep has tried several times.
+        QVERIFY(first->isSweeping() != second->isSweeping());
+        QVERIFY(firstPasses.isEmpty() || secondPasses.isEmpty());
+
+        std::unique_ptr<SweepOwner> &sweeping = first->isSweeping() ? first : second;
+        std::unique_ptr<SweepOwner> &waiting = first->isSweeping() ? second : first;
+        QSignalSpy takeOver(waiting.get(), &SweepOwner::sweepingStarted);
+        sweeping.reset(); // its program ends, and the lock with it
+        QVERIFY(takeOver.wait(10000));
+        QVERIFY(waiting->isSweeping());
+    }
+
+    void launcherNotesMissingDisplayOnce()
+    {
+        qunsetenv("DISPLAY");
+        QVERIFY(!QFile::exists(launchLogPath()));
+        HomeWindow window;
+        auto *sweeper = window.findChild<SweepOwner *>();
+        QVERIFY(sweeper);
+        QSignalSpy passes(sweeper, &SweepOwner::passDone);
+        QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 3, 10000);
+
+        const QStringList log = test::launchLogMessages(launchLogPath());
+        QCOMPARE(log, QStringList{QStringLiteral("title sweep: no X11 display, engine window titles are left unchanged")});
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+QTEST_MAIN(TestSweepOwner)
+#include "tst_sweep_owner.moc"
