@@ -4,7 +4,9 @@
 //   sweep-windows [--count N PREFIX] [--window TITLE [options]]...
 //     --count N PREFIX     N plain windows titled "PREFIX 1" ... "PREFIX N"
 //     --window TITLE       one window; the options after it apply to it:
-//       --class INST,CLASS WM_CLASS (default "sweep-windows,SweepWindows")
+//       --class INST,CLASS WM_CLASS (default "libreoffice,libreoffice-writer": posing as the
+//                          engine's window, which names no process of its own)
+//       --pid              _NET_WM_PID of this program: the window names a process, not the engine
 //       --no-delete        WM_PROTOCOLS without WM_DELETE_WINDOW
 //       --hidden           created but never mapped
 //       --wm-name-only     no _NET_WM_NAME; WM_NAME as Latin-1 STRING
@@ -22,13 +24,16 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 struct WindowRequest
 {
     std::string title;
-    std::string instance = "sweep-windows";
-    std::string windowClass = "SweepWindows";
+    std::string instance = "libreoffice";
+    std::string windowClass = "libreoffice-writer";
+    bool namesProcess = false;
     bool deleteProtocol = true;
     bool hidden = false;
     bool wmNameOnly = false;
@@ -118,6 +123,8 @@ int main(int argc, char **argv)
             const std::size_t comma = value.find(',');
             requests.back().instance = value.substr(0, comma);
             requests.back().windowClass = comma == std::string::npos ? value : value.substr(comma + 1);
+        } else if (!requests.empty() && arg == "--pid") {
+            requests.back().namesProcess = true;
         } else if (!requests.empty() && arg == "--no-delete") {
             requests.back().deleteProtocol = false;
         } else if (!requests.empty() && arg == "--hidden") {
@@ -146,6 +153,7 @@ int main(int argc, char **argv)
     const xcb_atom_t netWmPing = intern(c, "_NET_WM_PING");
     const xcb_atom_t wmState = intern(c, "WM_STATE");
     const xcb_atom_t wmCheck = intern(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t netWmPid = intern(c, "_NET_WM_PID");
 
     std::vector<xcb_window_t> windows;
     for (std::size_t n = 0; n < requests.size(); ++n) {
@@ -164,6 +172,10 @@ int main(int argc, char **argv)
             setProperty(c, w, XCB_ATOM_WM_NAME, utf8String, request.title);
         }
         setProperty(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, request.instance + '\0' + request.windowClass + '\0');
+        if (request.namesProcess) {
+            const uint32_t pid = static_cast<uint32_t>(getpid());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netWmPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+        }
         std::vector<xcb_atom_t> protocols{netWmPing};
         if (request.deleteProtocol)
             protocols.push_back(wmDelete);

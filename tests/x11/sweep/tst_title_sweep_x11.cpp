@@ -105,6 +105,13 @@ const QList<Expected> &desktop()
         {longTitle(QStringLiteral("LibreOffice Math")), {}, longTitle(QStringLiteral("Tavrin Math")), false, true},
         {QStringLiteral("Template Manager - Examples"), {}, {}, false, false},
         {QStringLiteral("Help - LibreOffice Start Center"), {}, QStringLiteral("Help - Tavrin Start Center"), false, true},
+        // Other programs' windows, whatever their titles say, are not the sweep's business.
+        {QStringLiteral("Review of LibreOffice Writer.txt - Text Editor"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")},
+         {}, false, false},
+        {QStringLiteral("Template Manager"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")}, {}, false, false},
+        {QStringLiteral("LibreOffice Start Center"), {QStringLiteral("--class"), QStringLiteral("notes,Notes")}, {}, false, false},
+        // The engine's class, but the window names its process, and that is not the engine.
+        {QStringLiteral("Untitled 3 - LibreOffice Writer"), {QStringLiteral("--pid")}, {}, false, false},
     };
     return windows;
 }
