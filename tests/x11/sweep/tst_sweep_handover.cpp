@@ -21,12 +21,14 @@ public:
     explicit Windows(const QString &title)
     {
         m_process.start(QStringLiteral(SWEEP_WINDOWS), {QStringLiteral("--window"), title});
-        while (m_process.waitForReadyRead(20000) || m_process.canReadLine()) {
-            const QList<QByteArray> words = m_process.readLine().trimmed().split(' ');
-            if (words.size() == 2 && words.first() == "window")
-                m_window = words.at(1).toUInt();
-            if (words.first() == "ready")
-                break;
+        bool ready = false;
+        while (!ready && (m_process.canReadLine() || m_process.waitForReadyRead(20000))) {
+            while (!ready && m_process.canReadLine()) {
+                const QList<QByteArray> words = m_process.readLine().trimmed().split(' ');
+                if (words.size() == 2 && words.first() == "window")
+                    m_window = words.at(1).toUInt();
+                ready = words.first() == "ready";
+            }
         }
     }
     ~Windows()
