@@ -3,17 +3,19 @@
 #include "private_mount.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
+// By the device the folder itself lives on: mount tables can list several mounts on one path.
 bool isOtherFileSystem(const QString &folder)
 {
-    return QFileInfo(folder).isDir() && QStorageInfo(folder).device() != QStorageInfo(QDir::tempPath()).device();
+    struct stat candidate = {}, temp = {};
+    return ::stat(folder.toLocal8Bit().constData(), &candidate) == 0 && S_ISDIR(candidate.st_mode)
+        && ::stat(QDir::tempPath().toLocal8Bit().constData(), &temp) == 0 && candidate.st_dev != temp.st_dev;
 }
 
 // The mount point and the tmpfs over it; the tmpfs goes first, then its folder.

@@ -5,10 +5,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -22,9 +22,11 @@ bool canCreateIn(const QString &folder)
     return probe.remove();
 }
 
-QByteArray deviceOf(const QString &folder)
+// The device the folder itself lives on.
+dev_t deviceOf(const QString &folder)
 {
-    return QStorageInfo(folder).device();
+    struct stat info = {};
+    return ::stat(folder.toLocal8Bit().constData(), &info) == 0 ? info.st_dev : dev_t(0);
 }
 
 } // namespace
