@@ -1,26 +1,60 @@
 #!/bin/sh
 # Installs what the tests need, builds the suite twice (plain, and with AddressSanitizer +
-# UndefinedBehaviorSanitizer) and runs every test tier. The plain build's CTest summary comes last.
+# UndefinedBehaviorSanitizer), runs every test tier, then runs the README's run command in
+# screenshot mode and checks the picture. The plain build's CTest summary comes before that check.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+all_tiers="unit x11 engine wine"
 
 "$root/scripts/install-deps.sh" test || exit 1
+
+# Every tier named must have tests: a tier that configures to nothing would otherwise pass.
+check_tiers() { # build folder, tiers
+    folder=$1 tiers_ok=0
+    shift
+    for tier in "$@"; do
+        count=$(ctest --test-dir "$folder" -N -L "^$tier\$" | sed -n 's/^Total Tests: //p')
+        if [ "${count:-0}" -eq 0 ]; then
+            echo "run-tests: the $tier tier has no tests in $folder" >&2
+            tiers_ok=1
+        else
+            echo "run-tests: $tier tier: $count tests"
+        fi
+    done
+    return $tiers_ok
+}
 
 status=0
 asan=$root/build-asan
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
     "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
 cmake --build "$asan" -j"$jobs" || exit 1
+check_tiers "$asan" unit x11 || status=1
 echo "== sanitizer build: unit and x11 tiers =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$root/tests/support/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$asan" -L 'unit|x11' -j"$jobs" --output-on-failure || status=1
+    ctest --test-dir "$asan" -L 'unit|x11' -j"$jobs" --no-tests=error --output-on-failure || status=1
 
+# The tiers are named every time, so that a build folder configured with fewer keeps none out.
 plain=$root/build
-cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTAVRIN_TEST_TIERS=unit;x11;engine;wine" \
+    >/dev/null || exit 1
 cmake --build "$plain" -j"$jobs" || exit 1
+# shellcheck disable=SC2086
+check_tiers "$plain" $all_tiers || status=1
 echo "== all tiers =="
-ctest --test-dir "$plain" -j"$jobs" --output-on-failure || status=1
+ctest --test-dir "$plain" -j"$jobs" --no-tests=error --output-on-failure || status=1
+
+echo "== the run command's screenshot =="
+shot=$plain/run-command-home.png
+rm -f "$shot"
+if TAVRIN_BUILD_DIR=$plain sh "$root/scripts/run-launcher.sh" --screenshot "$shot" &&
+    "$plain/bin/home-shot-check" "$shot"; then
+    :
+else
+    echo "run-tests: the run command's screenshot failed its check ($shot)" >&2
+    status=1
+fi
 exit $status

@@ -1,9 +1,12 @@
 // The title sweep on a desktop of 300 real windows, measured side by side in one run:
 //  1. one sweep pass against "wmctrl -l" listing the same windows (goal: pass <= 0.2 x wmctrl);
-//  2. the launcher's CPU use while idle with the sweep running (goal: < 1 % of one core).
+//  2. the launcher's CPU use while idle with the sweep running (goal: < 1 % of one core);
+//  3. how long a new engine window waits for the running launcher to rebrand it and bring it to
+//     the front (goal: <= 2000 ms each).
 // Runs itself on a private Xvfb with openbox when no display is set.
-//   bench_sweep [--windows N] [--repetitions N] [--idle-seconds N]
+//   bench_sweep [--windows N] [--repetitions N] [--idle-seconds N] [--new-windows N]
 #include "title_sweep.h"
+#include "top_windows.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,11 +50,9 @@ long long cpuTicks(qint64 pid)
     return fields.size() > 12 ? fields.at(11).toLongLong() + fields.at(12).toLongLong() : -1; // utime, stime
 }
 
-// Percent of one core the launcher uses while idle for `seconds`.
-double launcherIdleCpu(int seconds)
+// Starts the launcher with its data in `home`.
+bool startLauncher(QProcess &launcher, const QTemporaryDir &home)
 {
-    QTemporaryDir home;
-    QProcess launcher;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -59,7 +61,76 @@ double launcherIdleCpu(int seconds)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     launcher.setProcessEnvironment(environment);
     launcher.start(QStringLiteral(LAUNCHER_PROGRAM), {});
-    if (!launcher.waitForStarted(10000))
+    return launcher.waitForStarted(10000);
+}
+
+void stopLauncher(QProcess &launcher)
+{
+    launcher.terminate();
+    if (!launcher.waitForFinished(5000)) {
+        launcher.kill();
+        launcher.waitForFinished(5000);
+    }
+}
+
+// The title of one of our own windows as the desktop shows it (the launcher may have changed it).
+std::u16string desktopTitle(WId window)
+{
+    std::u16string title;
+    tavrin::platform::sweepTopWindows([&title, window](const tavrin::platform::TopWindow &seen) {
+        if (seen.handle == window)
+            title = seen.title;
+        return tavrin::platform::WindowAction{};
+    });
+    return title;
+}
+
+struct Latency
+{
+    double rebrandedMs = -1;
+    double frontMs = -1;
+};
+
+// Shows windows titled as the engine titles a new document, one after the other, and measures how
+// long each waits for the running launcher's sweep to rebrand it and to give it the focus.
+std::vector<Latency> rebrandLatencies(int count)
+{
+    QTemporaryDir home;
+    QProcess launcher;
+    std::vector<Latency> latencies;
+    if (!startLauncher(launcher, home))
+        return latencies;
+    QThread::sleep(3); // the home window is up and its sweep running
+    for (int i = 0; i < count; ++i) {
+        QWindow window;
+        window.setTitle(QStringLiteral("Untitled %1 - LibreOffice Writer").arg(i + 1));
+        window.resize(400, 300);
+        // The window manager would otherwise focus it on its own; the front is the sweep's to give.
+        window.setProperty("_q_showWithoutActivating", true);
+        window.show();
+        const std::u16string rebranded = QStringLiteral("Untitled %1 - Tavrin Writer").arg(i + 1).toStdU16String();
+        Latency latency;
+        QElapsedTimer shown;
+        shown.start();
+        while ((latency.rebrandedMs < 0 || latency.frontMs < 0) && shown.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (latency.rebrandedMs < 0 && desktopTitle(window.winId()) == rebranded)
+                latency.rebrandedMs = shown.nsecsElapsed() / 1e6;
+            if (latency.frontMs < 0 && window.isActive())
+                latency.frontMs = shown.nsecsElapsed() / 1e6;
+        }
+        latencies.push_back(latency);
+    }
+    stopLauncher(launcher);
+    return latencies;
+}
+
+// Percent of one core the launcher uses while idle for `seconds`.
+double launcherIdleCpu(int seconds)
+{
+    QTemporaryDir home;
+    QProcess launcher;
+    if (!startLauncher(launcher, home))
         return -1;
     QThread::sleep(3); // start-up is not idle time
     const long long before = cpuTicks(launcher.processId());
@@ -68,11 +139,7 @@ double launcherIdleCpu(int seconds)
     QThread::sleep(static_cast<unsigned long>(seconds));
     const long long after = cpuTicks(launcher.processId());
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    launcher.terminate();
-    if (!launcher.waitForFinished(5000)) {
-        launcher.kill();
-        launcher.waitForFinished(5000);
-    }
+    stopLauncher(launcher);
     if (before < 0 || after < 0)
         return -1;
     return 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / elapsed;
@@ -103,6 +170,7 @@ int main(int argc, char **argv)
     const int windowCount = intOption(arguments, QStringLiteral("--windows"), 300);
     const int repetitions = intOption(arguments, QStringLiteral("--repetitions"), 15);
     const int idleSeconds = intOption(arguments, QStringLiteral("--idle-seconds"), 15);
+    const int newWindows = intOption(arguments, QStringLiteral("--new-windows"), 5);
 
     QProcess windows;
     windows.start(QStringLiteral(SWEEP_WINDOWS),
@@ -147,5 +215,21 @@ int main(int argc, char **argv)
     const double idleWithout = launcherIdleCpu(idleSeconds);
     std::printf("  launcher idle CPU without them over %d s: %.2f %% of one core (reference)\n", idleSeconds,
                 idleWithout);
+
+    // Measured on an uncrowded desktop, as a document window normally appears.
+    const std::vector<Latency> latencies = rebrandLatencies(newWindows);
+    std::vector<double> rebrandedMs, frontMs;
+    for (const Latency &latency : latencies) {
+        rebrandedMs.push_back(latency.rebrandedMs);
+        frontMs.push_back(latency.frontMs);
+    }
+    const auto report = [](const char *what, const std::vector<double> &values) {
+        const bool missing = values.empty() || std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
+        const double worst = values.empty() ? -1 : *std::max_element(values.begin(), values.end());
+        std::printf("  new engine window %-9s after %8.1f ms median, %8.1f ms at most of %zu (goal <= 2000 ms) %s\n",
+                    what, median(values), worst, values.size(), !missing && worst <= 2000 ? "met" : "MISSED");
+    };
+    report("rebranded", rebrandedMs);
+    report("in front", frontMs);
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event_timeout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ public:
     bool isValid() const { return m_valid; }
 
     // Waits up to `timeoutMs` for `count` runs to be recorded, then returns all records so far.
-    QList<ProgramRecord> waitForRuns(int count, int timeoutMs = 5000) const;
+    QList<ProgramRecord> waitForRuns(int count, int timeoutMs = kEventTimeoutMs) const;
     QList<ProgramRecord> runs() const;
 
 private:

@@ -9,17 +9,71 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest>
 
 #include <memory>
 
 namespace tavrin::test {
 
+namespace {
+
+const QString kPollName = QStringLiteral("tavrin-modal-poll");
+
+bool handlerWaiting()
+{
+    return !qApp->findChildren<QTimer *>(kPollName, Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+void closeUnexpected(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty())
+        box->buttons().first()->click();
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+// Two ticks apart: other answerers (a test's own box recorder) act within one event-loop pass,
+// so a modal still open at the next tick with no handler waiting is one nobody will answer.
+void armWatchdog()
+{
+    static const QString name = QStringLiteral("tavrin-modal-watchdog");
+    if (qApp->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *watchdog = new QTimer(qApp);
+    watchdog->setObjectName(name);
+    watchdog->setInterval(100);
+    auto seenBefore = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(watchdog, &QTimer::timeout, watchdog, [seenBefore]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || handlerWaiting()) {
+            *seenBefore = nullptr;
+            return;
+        }
+        if (*seenBefore != modal) {
+            *seenBefore = modal;
+            return;
+        }
+        *seenBefore = nullptr;
+        const QByteArray message = QStringLiteral("a modal window \"%1\" opened that no step of the test waits for")
+                                       .arg(modal->windowTitle())
+                                       .toUtf8();
+        closeUnexpected(modal);
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    });
+    watchdog->start();
+}
+
+} // namespace
+
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
 {
+    armWatchdog();
     // The poll runs inside whatever event loop is current, including the one a modal box runs.
     // The application owns the timer, so a poll still pending at exit is cleaned up with it.
     auto *poll = new QTimer(qApp);
-    poll->setObjectName(QStringLiteral("tavrin-modal-poll"));
+    poll->setObjectName(kPollName);
     poll->setInterval(10);
     const QDeadlineTimer deadline(timeoutMs);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, handle, deadline]() {
@@ -41,9 +95,17 @@ void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
 
 void cancelModalHandlers()
 {
-    const QList<QTimer *> polls = qApp->findChildren<QTimer *>(QStringLiteral("tavrin-modal-poll"), Qt::FindDirectChildrenOnly);
+    const QList<QTimer *> polls = qApp->findChildren<QTimer *>(kPollName, Qt::FindDirectChildrenOnly);
     for (QTimer *poll : polls)
         delete poll;
+}
+
+void settleEvents()
+{
+    bool reached = false;
+    QTimer::singleShot(0, qApp, [&reached] { reached = true; });
+    while (!reached)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event_timeout.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,11 +15,19 @@ namespace tavrin::test {
 
 // Runs `handle` on the next modal widget that opens (a message box or a file dialog), from the
 // event loop that the modal widget runs itself. The product code shows its boxes unchanged.
-void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs = 10000);
+// From the first call on, a watchdog also closes any modal widget that stays open while no
+// handler waits for it (one that opens after a handler's deadline or after the handlers were
+// cancelled), and fails the running test at once instead of letting the box wait for a click
+// until CTest's time limit.
+void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs = kEventTimeoutMs);
 
 // Drops every handler that is still waiting, so that a handler set up by one test function
 // cannot act on a box of the next. Call it from the test's cleanup().
 void cancelModalHandlers();
+
+// Runs the events already posted, and those they post in turn, until a sentinel queued behind
+// them has run: whatever the step before set off through the event loop has happened by then.
+void settleEvents();
 
 // What a message box showed before it was closed by the driver.
 struct SeenBox
@@ -29,7 +39,7 @@ struct SeenBox
 
 // Closes the next message box with its default or first button and reports what it said.
 // Keep the returned pointer alive until the box has been shown.
-std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs = 10000);
+std::shared_ptr<SeenBox> closeNextMessageBox(int timeoutMs = kEventTimeoutMs);
 
 // One modal widget as the driver met it.
 struct SeenModal
@@ -48,7 +58,7 @@ struct SeenModal
 // The first widget is waited for up to `timeoutMs`, each later one up to `nextTimeoutMs` (default:
 // the same) from the moment the one before it was handled.
 std::shared_ptr<QList<SeenModal>> handleModalsInTurn(int count, const QStringList &fileAnswers,
-                                                     int timeoutMs = 10000, int nextTimeoutMs = -1);
+                                                     int timeoutMs = kEventTimeoutMs, int nextTimeoutMs = -1);
 
 // Answers an open file dialog at once: chooses `path` and accepts, or cancels when `path` is
 // empty. A dialog that refuses the answer is cancelled, so that the test fails instead of hanging.
@@ -56,6 +66,6 @@ void answerFileDialogNow(QFileDialog *dialog, const QString &path);
 
 // Types `path` into the next file dialog and accepts it, or rejects the dialog when `path` is empty.
 // The returned string is the dialog's window title.
-std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs = 10000);
+std::shared_ptr<QString> answerNextFileDialog(const QString &path, int timeoutMs = kEventTimeoutMs);
 
 } // namespace tavrin::test

@@ -59,7 +59,8 @@ QString shellQuoted(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
 }
 
-// Stops every process with `fragment` in its arguments, and whatever they started meanwhile.
+// Stops every process with `fragment` in its arguments, and whatever they started meanwhile:
+// stopProcesses() returns once each one has ended, so a child it left behind is listed by then.
 void stopAllWithArgument(const QString &fragment)
 {
     for (int round = 0; round < 3; ++round) {
@@ -68,7 +69,6 @@ void stopAllWithArgument(const QString &fragment)
         if (pids.isEmpty())
             return;
         test::stopProcesses(pids);
-        QTest::qWait(300);
     }
 }
 

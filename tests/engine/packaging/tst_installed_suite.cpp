@@ -1,3 +1,4 @@
+#include "event_timeout.h"
 #include "real_launcher.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -87,14 +88,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seeded), 10000);
         QCOMPARE(test::readTestFile(seeded), test::readTestFile(seed));
 
-        const QString title = test::waitForWindowTitle(QStringLiteral(" Writer"), 120000);
+        const QString title = test::waitForWindowTitle(QStringLiteral(" Writer"), test::kEngineTimeoutMs);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));
-        QTest::qWait(5000); // the time a tip or welcome dialog would take to show
-        QStringList titles = test::clientWindowTitles();
-        titles.removeAll(QStringLiteral("TAVRIN Meridel 1.0"));
-        // The sweep has rebranded the document's window by now; it is the only one besides home.
-        QCOMPARE(titles.size(), 1);
-        QVERIFY2(titles.first().endsWith(QStringLiteral(" - Tavrin Writer")), qPrintable(titles.first()));
+        // A tip or welcome dialog is shown once the engine's first window has loaded, through the
+        // engine's own event queue; a second document asked for afterwards opens behind it in that
+        // queue, so once its window is there such a dialog would be too.
+        launcher.clickTile(0);
+        QStringList titles;
+        const auto writerWindows = [&titles] {
+            titles = test::clientWindowTitles();
+            titles.removeAll(QStringLiteral("TAVRIN Meridel 1.0"));
+            return titles.filter(QStringLiteral(" - Tavrin Writer")).size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(writerWindows(), 2, test::kEngineTimeoutMs);
+        // Both documents' windows, rebranded by the sweep, are the only ones besides home.
+        QVERIFY2(titles.size() == 2, qPrintable(titles.join(QLatin1String(" / "))));
 
         const QStringList log = test::launchLogMessages(dataFolder + QStringLiteral("/launch.log"));
         QVERIFY2(log.value(1).contains(QStringLiteral("-env:UserInstallation=")

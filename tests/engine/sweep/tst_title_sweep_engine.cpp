@@ -1,4 +1,5 @@
 #include "engine_profile.h"
+#include "event_timeout.h"
 #include "home_window.h"
 #include "launch_plan.h"
 #include "temp_home.h"
@@ -7,7 +8,6 @@
 #include "x11_processes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -75,28 +75,24 @@ private slots:
 
         m_window->launch(moduleId, {});
 
-        // The engine's first start builds its profile; give it time to show the window at all.
         quint32 engineWindow = 0;
-        QElapsedTimer shown;
-        for (QDeadlineTimer deadline(m_engineWindows.isEmpty() ? 90000 : 30000); !engineWindow && !deadline.hasExpired();
-             QTest::qWait(50)) {
-            engineWindow = documentWindow(windowClass);
-        }
-        QVERIFY2(engineWindow, "the engine showed no window");
-        shown.start();
+        QTRY_VERIFY_WITH_TIMEOUT((engineWindow = documentWindow(windowClass)) != 0, test::kEngineTimeoutMs);
         const QString title = QStringLiteral("Untitled %1").arg(m_engineWindows.size() + 1) + suffix;
 
+        // How soon this happens is bench_sweep's to measure; here it has to happen.
         QTRY_VERIFY_WITH_TIMEOUT(m_probe->netWmName(engineWindow) == title && m_probe->wmName(engineWindow) == title,
-                                 2500);
-        QVERIFY2(shown.elapsed() <= 2000, qPrintable(QStringLiteral("rebranded after %1 ms").arg(shown.elapsed())));
-        QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), engineWindow, 2000);
+                                 test::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), engineWindow, test::kEventTimeoutMs);
         m_engineWindows << engineWindow;
 
         if (windowClass == "libreoffice-impress") {
             // The engine shows its template dialog with a new presentation; the sweep closes it.
-            QTRY_VERIFY_WITH_TIMEOUT(m_recorder->titlesSeen().contains(QStringLiteral("Select a Template")), 4000);
-            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), 4000);
-            QTest::qWait(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_recorder->titlesSeen().contains(QStringLiteral("Select a Template")),
+                                     test::kEventTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEventTimeoutMs);
+            waitForAnotherSweep();
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(!hasTemplateDialog());
             QCOMPARE(m_probe->netWmName(engineWindow), title);
         }
@@ -107,12 +103,31 @@ private slots:
         QCOMPARE(m_engineWindows.size(), 3);
         const quint32 writer = m_engineWindows.first();
         m_probe->activate(writer);
-        QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), writer, 3000);
-        QTest::qWait(1600); // three sweeps
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), writer, test::kEventTimeoutMs);
+        // Two more passes: a raise asked for by the first has reached the window manager by the second.
+        for (int pass = 0; pass < 2 && !QTest::currentTestFailed(); ++pass)
+            waitForAnotherSweep();
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_probe->activeWindow(), writer);
     }
 
 private:
+    // Waits until the sweep has made a whole pass from now: the engine puts its own name back into
+    // the title of the spreadsheet window (not the active one), and the pass that rebrands it again
+    // ran after that. The window was raised once already, so the pass must not raise it.
+    void waitForAnotherSweep()
+    {
+        QVERIFY(m_engineWindows.size() >= 2);
+        const quint32 sentinel = m_engineWindows.at(1);
+        const QString rebranded = m_probe->netWmName(sentinel);
+        QVERIFY(rebranded.endsWith(QStringLiteral(" - Tavrin Calc")));
+        QString engineTitle = rebranded;
+        engineTitle.replace(QStringLiteral(" - Tavrin Calc"), QStringLiteral(" - LibreOffice Calc"));
+        m_probe->setTitle(sentinel, engineTitle);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->netWmName(sentinel), rebranded, test::kEventTimeoutMs);
+    }
+
     // A titled client window of the given engine class that is not one found before.
     quint32 documentWindow(const QByteArray &windowClass) const
     {

@@ -136,9 +136,11 @@ private slots:
         test::FakeProgram engine(m_setup.engineCandidates.first());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
-        auto box = test::closeNextMessageBox(boxTitle.isEmpty() ? 300 : 10000);
+        auto box = test::closeNextMessageBox();
 
         invokeSlot(window, slot.constData(), key);
+        test::settleEvents(); // a box the action set off has been shown and closed by now
+        test::cancelModalHandlers();
 
         QCOMPARE(box->seen, !boxTitle.isEmpty());
         QCOMPARE(box->title, boxTitle);
@@ -147,7 +149,6 @@ private slots:
         QCOMPARE(log.value(0), entryLine);
         if (entryLine.isEmpty())
             QVERIFY(log.isEmpty());
-        QTest::qWait(350); // let the driver give up before the next row
         QVERIFY(window.findChildren<QShortcut *>().isEmpty());
     }
 
@@ -204,14 +205,15 @@ private slots:
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        auto seen = test::handleModalsInTurn(1, {}, modalTitle.isEmpty() ? 300 : 10000); // cancels a dialog
+        auto seen = test::handleModalsInTurn(1, {}); // cancels a dialog
         QTest::keyClick(&window, Qt::Key(key), Qt::ControlModifier);
+        test::settleEvents();
+        test::cancelModalHandlers();
 
         QCOMPARE(seen->size(), modalTitle.isEmpty() ? 0 : 1);
         if (!modalTitle.isEmpty())
             QCOMPARE(seen->at(0).title, modalTitle);
         QCOMPARE(logMessages().value(0), entryLine);
-        QTest::qWait(350); // let the driver give up before the next row
     }
 
     // "open" with the real dialog: the chosen file goes to launch by its suffix, as it was chosen.
@@ -238,8 +240,10 @@ private slots:
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
-        auto seen = test::handleModalsInTurn(2, {path}, 10000, 600); // a second modal would be a fault
+        // A second modal would be a fault: the handler for it is still waiting once the step is over.
+        auto seen = test::handleModalsInTurn(2, {path});
         invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
+        test::settleEvents();
 
         QStringList met;
         for (const test::SeenModal &modal : *seen)
@@ -253,15 +257,18 @@ private slots:
         const QStringList log = logMessages();
         if (moduleId.isEmpty()) {
             QVERIFY(log.isEmpty());
-            QTest::qWait(300);
-            QVERIFY(engine.runs().isEmpty());
+            // "New" surely starts the engine: once its run is recorded, a start by "open" would be too.
+            invokeSlot(window, "onSidebarAction", QStringLiteral("new"));
+            const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--writer"));
+            QVERIFY(path.isEmpty() || !runs.first().arguments.contains(path));
         } else {
             QCOMPARE(log.value(0), QStringLiteral("launch exe=%1 args=%2").arg(moduleId, path));
             const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().arguments.last(), path);
         }
-        QTest::qWait(650); // let the driver give up on the second modal
         QCOMPARE(seen->size(), 1);
     }
 

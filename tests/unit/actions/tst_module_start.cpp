@@ -311,8 +311,9 @@ private slots:
         }
         HomeWindow window;
         window.setLaunchSetup(m_setup);
-        auto box = test::closeNextMessageBox(expectedBox.isEmpty() ? 300 : 10000);
+        auto box = test::closeNextMessageBox();
         window.launch(exe, args);
+        test::settleEvents(); // a box the launch set off has been shown and closed by now
 
         QCOMPARE(box->seen, !expectedBox.isEmpty());
         if (box->seen) {
@@ -330,12 +331,17 @@ private slots:
                                     : QDir::cleanPath(m_appDir + QLatin1Char('/') + expectedCwd);
             QCOMPARE(runs.first().workingDirectory, cwd);
         }
-        QTest::qWait(300); // nothing else may start late
+        // Nothing else starts late: a program launched after it is recorded, and by then so would be
+        // any start the first launch set off.
+        const test::FakeProgram sentinel(m_home->filePath(QStringLiteral("sentinel/Sentinel")));
+        window.launch(sentinel.path(), {});
+        QCOMPARE(sentinel.waitForRuns(1).size(), 1);
         for (int i = 0; i < programs.size(); ++i)
             QCOMPARE(fakes.at(i)->runs().size(), programs.at(i) == expectedRun ? 1 : 0);
 
         QCOMPARE(logMessages(), QStringList("launch exe=" + exe + " args=" + args.join(QLatin1Char(',')))
-                                    + withAppDir(expectedLog, m_appDir));
+                                    + withAppDir(expectedLog, m_appDir)
+                                    + QStringList("launch exe=" + sentinel.path() + " args="));
         // The companion's process object is gone once the event loop has passed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.findChildren<QProcess *>().isEmpty());
@@ -347,9 +353,9 @@ private slots:
         QVERIFY(test::writeTestFile(program, "not a program")); // present, not executable
         HomeWindow window;
         window.setLaunchSetup(m_setup);
-        auto box = test::closeNextMessageBox(300);
+        auto box = test::closeNextMessageBox();
         window.launch(QStringLiteral("TavrinMail.exe"), {});
-        QTest::qWait(400);
+        test::settleEvents();
         QVERIFY(!box->seen);
         QCOMPARE(logMessages(), QStringList({"launch exe=TavrinMail.exe args=",
                                              "about to startDetached module=" + program,

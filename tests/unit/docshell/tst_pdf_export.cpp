@@ -2,8 +2,10 @@
 #include "pdf_export.h"
 #include "recent_store.h"
 
+#include "ci_skip.h"
 #include "fake_program.h"
 #include "modal_driver.h"
+#include "second_file_system.h"
 #include "temp_home.h"
 #include "unwritable_folder.h"
 #include "window_driver.h"
@@ -56,10 +58,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 // A folder on another file system than the temporary folder, when this machine has one.
 QString otherFileSystemFolder()
 {
-    const QString shm = QStringLiteral("/dev/shm");
-    if (!QFileInfo(shm).isDir() || QStorageInfo(shm).device() == QStorageInfo(QDir::tempPath()).device())
-        return {};
-    return shm;
+    return secondFileSystemFolder();
 }
 
 } // namespace
@@ -218,7 +217,7 @@ private slots:
         };
         const QString targetPath = place(target);
         if (targetPath.isEmpty())
-            QSKIP("no second file system here");
+            TAVRIN_SKIP_UNLESS_CI("no second file system here");
         QDir().mkpath(QFileInfo(targetPath).absolutePath());
         QMap<QString, QByteArray> before;
         for (const QString &item : prepared) {
@@ -230,7 +229,7 @@ private slots:
         if (target.startsWith(QLatin1String("locked/"))) {
             locked = std::make_unique<UnwritableFolder>(QFileInfo(targetPath).absolutePath());
             if (!locked->isEffective())
-                QSKIP("this machine cannot make a folder unwritable for the test user");
+                TAVRIN_SKIP_UNLESS_CI("this machine cannot make a folder unwritable for the test user");
         }
 
         const QString source = m_home->filePath(QStringLiteral("docs/") + sourceName);

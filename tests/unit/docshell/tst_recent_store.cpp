@@ -1,5 +1,6 @@
 #include "recent_store.h"
 
+#include "ci_skip.h"
 #include "temp_home.h"
 #include "unwritable_folder.h"
 
@@ -226,7 +227,7 @@ private slots:
         {
             UnwritableFolder locked(QFileInfo(RecentStore::settingsPath()).absolutePath());
             if (!locked.isEffective())
-                QSKIP("this machine cannot make a folder unwritable for the test user");
+                TAVRIN_SKIP_UNLESS_CI("this machine cannot make a folder unwritable for the test user");
             RecentStore::push(QStringLiteral("/d/c"));
             QCOMPARE(fileBytes(RecentStore::settingsPath()), before);
             const QStringList seen = RecentStore::load();

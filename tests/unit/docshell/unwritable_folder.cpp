@@ -1,5 +1,7 @@
 #include "unwritable_folder.h"
 
+#include "private_mount.h"
+
 #include <QFile>
 #include <QProcess>
 
@@ -21,12 +23,16 @@ UnwritableFolder::UnwritableFolder(const QString &folder)
 {
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                       | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         m_immutable = runChattr(QStringLiteral("+i"), folder);
+        if (!isEffective())
+            m_readOnly = PrivateMount::readOnly(folder);
+    }
 }
 
 UnwritableFolder::~UnwritableFolder()
 {
+    m_readOnly.reset();
     if (m_immutable)
         runChattr(QStringLiteral("-i"), m_folder);
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner

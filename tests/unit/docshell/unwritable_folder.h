@@ -2,8 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
+class PrivateMount;
+
 // Makes a folder refuse new entries for as long as the object lives: permissions for ordinary
-// users, and the immutable attribute when the tests run as root (root ignores permissions).
+// users; as root (which ignores permissions) the immutable attribute, or where the file system
+// refuses that, a private read-only mount of the folder.
 class UnwritableFolder
 {
 public:
@@ -18,4 +23,5 @@ public:
 private:
     QString m_folder;
     bool m_immutable = false;
+    std::unique_ptr<PrivateMount> m_readOnly;
 };

@@ -3,6 +3,7 @@
 #include "launch_log.h"
 #include "launch_map.h"
 #include "launcher_app.h"
+#include "modal_driver.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "tile_button.h"
@@ -264,7 +265,7 @@ private slots:
 
         ModalCloser closer;
         combo->setCurrentIndex(combo->findText(QStringLiteral("Lesson Plan")));
-        QTest::qWait(50);
+        test::settleEvents(); // whatever the choice set off has run
         QCOMPARE(combo->currentText(), QStringLiteral("Lesson Plan"));
         QVERIFY(logMessages().isEmpty());
         QVERIFY(closer.titles.isEmpty());
@@ -359,12 +360,12 @@ private slots:
         };
         // The click runs inside the application's event loop, as in the launcher, so that a quit
         // request ends that loop; otherwise the guard ends it with 7 once the click is handled.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        // A box the click opens has been answered once click() returns (the closer answers it from
+        // the box's own loop); the exit request queued after the click runs after what it posted.
+        QObject guard;
         QTimer::singleShot(0, m_window.get(), [&] {
             click();
-            guard.start(100); // a box opened by the click has been answered by now
+            QMetaObject::invokeMethod(&guard, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
         });
         const int loopResult = QApplication::exec();
         QCOMPARE(loopResult == 0, quits);
@@ -385,8 +386,11 @@ private slots:
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().arguments.value(0), engine);
         } else {
-            QTest::qWait(50);
-            QVERIFY(m_engine->runs().isEmpty());
+            // "New" surely starts the engine: once its run is recorded, a start by the click would be too.
+            QVERIFY(QMetaObject::invokeMethod(m_window.get(), "onSidebarAction", Q_ARG(QString, QStringLiteral("new"))));
+            const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--writer"));
         }
     }
 

@@ -129,15 +129,20 @@ private slots:
         test::FakeProgram engine(m_setup.engineCandidates.at(0));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
-        auto box = test::closeNextMessageBox(3000);
+        auto box = test::closeNextMessageBox();
         window.launch(QStringLiteral("TavrinWRITE.exe"), {});
-        QTest::qWait(300);
-        QVERIFY(engine.runs().isEmpty());
+        test::settleEvents();
         // Not an engine identifier: the fallback finds no program of that name beside the launcher.
         QVERIFY(box->seen);
         QCOMPARE(box->text, QStringLiteral("Module not installed in this build:\nTavrinWRITE.exe"));
         QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinWRITE.exe args="));
         QVERIFY(!logMessages().join(QLatin1Char('\n')).contains(QStringLiteral("soffice=")));
+        // The right identifier surely starts the engine: once that run is recorded, a start by the
+        // case-differing one would be too.
+        window.launch(QStringLiteral("TavrinWrite.exe"), {});
+        const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--writer"));
     }
 
     void seedingKeepsTheUsersSettings()

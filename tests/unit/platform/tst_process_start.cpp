@@ -67,8 +67,13 @@ private slots:
             = platform::startDetached(program.path(), {}, home.filePath(QStringLiteral("no such folder")));
         QVERIFY(!started.ok);
         QCOMPARE(started.error, static_cast<unsigned long>(ENOENT));
-        QTest::qWait(100);
-        QVERIFY(program.runs().isEmpty());
+        // The same program started right after in a folder that exists is recorded; a run from the
+        // failed start would have been recorded before it.
+        const platform::DetachedStart sentinel = platform::startDetached(program.path(), {QStringLiteral("sentinel")}, home.path());
+        QVERIFY(sentinel.ok);
+        const QList<test::ProgramRecord> runs = program.waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments, QStringList{QStringLiteral("sentinel")});
     }
 };
 
