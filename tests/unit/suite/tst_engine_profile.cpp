@@ -2,6 +2,7 @@
 #include "engine_version.h"
 #include "profile_seed.h"
 
+#include "ci_skip.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "unwritable_folder.h"
@@ -175,7 +176,7 @@ private slots:
             QVERIFY(QDir().mkpath(m_profile.userFolder));
             locked = std::make_unique<UnwritableFolder>(m_profile.userFolder);
             if (!locked->isEffective())
-                QSKIP("this machine cannot make a folder unwritable for the test user");
+                TAVRIN_SKIP_UNLESS_CI("this machine cannot make a folder unwritable for the test user");
         } else {
             QVERIFY(test::writeTestFile(m_profile.root, "not a folder"));
         }
