@@ -4,11 +4,8 @@
 #include "suite_folders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QStandardPaths>
-#include <QUrl>
 
 namespace tavrin {
 

@@ -1,9 +1,13 @@
 // The launcher's title sweep against real Win32 windows under Wine, across processes as in real
-// use: a host program of ours owns the windows, the sweep runs in another program.
+// use: a host program of ours owns the windows, posing as the engine (it runs as "soffice.bin"),
+// and the sweep runs in another program. A second host, under its own name, owns windows whose
+// titles look like the engine's: they are another program's, and the sweep leaves them alone.
 #include "wine_record.h"
 #include "wine_session.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -97,8 +101,8 @@ QList<WindowCase> windowCases()
         {"engine word alone", "LibreOffice", true, "LibreOffice", false, false},
         {"other letter case", "libreoffice writer", true, "libreoffice writer", false, false},
         {"already branded", "Untitled 3 - Tavrin Writer", true, "Untitled 3 - Tavrin Writer", false, false},
-        {"another program's window", "Notes on LibreOffice Writer - Editor", true, "Notes on Tavrin Writer - Editor",
-         false, true},
+        {"engine name inside a longer title", "Notes on LibreOffice Writer - Editor", true,
+         "Notes on Tavrin Writer - Editor", false, true},
         {"non-ASCII", QStringLiteral("Überblick 😀 – LibreOffice Impress"), true,
          QStringLiteral("Überblick 😀 – Tavrin Impress"), false, true},
         {"600 units, engine name first", "LibreOffice Impress - " + longTail, true, "Tavrin Impress - " + longTail,
@@ -109,6 +113,13 @@ QList<WindowCase> windowCases()
          false},
         {"hidden template dialog", "Select a Template", false, "Select a Template", false, false},
     };
+}
+
+// Another program's windows: engine-like titles, never touched.
+QStringList foreignTitles()
+{
+    return {QStringLiteral("Review of LibreOffice Writer.txt - Notepad"), QStringLiteral("Template Manager"),
+            QStringLiteral("LibreOffice Start Center")};
 }
 
 } // namespace
@@ -124,6 +135,7 @@ private slots:
     void firstPass();
     void firstPassFocusesARaisedWindow();
     void secondPassChangesNothing();
+    void foreignWindowsAreLeftAlone();
     void engineTitleComingBackIsRebrandedWithoutRaise();
     void passOverHundredWindows();
 
@@ -135,7 +147,9 @@ private:
 
     WineSession m_wine;
     QProcess *m_host = nullptr;
+    QProcess *m_foreignHost = nullptr;
     QProcess *m_sweep = nullptr;
+    HostReport m_foreignBefore;
     HostReport m_before;
     HostReport m_afterFirst;
     HostReport m_afterSecond;
@@ -168,9 +182,20 @@ HostReport TestWineTitleSweep::settledReport()
 void TestWineTitleSweep::initTestCase()
 {
     QVERIFY2(m_wine.start(), qPrintable(m_wine.errorText()));
-    m_host = m_wine.startProgram(WineSession::program(QStringLiteral("window_host")));
+    // The same host program under the engine's program name: the sweep takes its windows for the engine's.
+    const QString host = WineSession::program(QStringLiteral("window_host"));
+    const QString engine = QFileInfo(host).absolutePath() + QStringLiteral("/soffice.bin");
+    QFile::remove(engine);
+    QVERIFY(QFile::copy(host, engine));
+    m_host = m_wine.startProgram(engine);
+    m_foreignHost = m_wine.startProgram(host);
     m_sweep = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")));
-    QVERIFY(m_host->state() == QProcess::Running && m_sweep->state() == QProcess::Running);
+    QVERIFY(m_host->state() == QProcess::Running && m_foreignHost->state() == QProcess::Running
+            && m_sweep->state() == QProcess::Running);
+    for (const QString &title : foreignTitles())
+        QVERIFY(WineSession::request(m_foreignHost, QStringLiteral("create 1 %1").arg(hexOf(title))).startsWith("window="));
+    m_foreignBefore = parseReport(WineSession::request(m_foreignHost, QStringLiteral("report")));
+    QCOMPARE(m_foreignBefore.windows.size(), foreignTitles().size());
 
     for (const WindowCase &window : windowCases()) {
         const QByteArray created = WineSession::request(
@@ -190,6 +215,8 @@ void TestWineTitleSweep::cleanupTestCase()
 {
     if (m_host)
         m_host->write("quit\n");
+    if (m_foreignHost)
+        m_foreignHost->write("quit\n");
     if (m_sweep)
         m_sweep->write("quit\n");
     m_wine.stop();
@@ -238,6 +265,18 @@ void TestWineTitleSweep::secondPassChangesNothing()
         QVERIFY2(m_afterSecond.windows.at(i) == m_afterFirst.windows.at(i), windowCases().at(i).name);
 }
 
+void TestWineTitleSweep::foreignWindowsAreLeftAlone()
+{
+    const HostReport after = parseReport(WineSession::request(m_foreignHost, QStringLiteral("report")));
+    QCOMPARE(after.windows.size(), foreignTitles().size());
+    for (int i = 0; i < after.windows.size(); ++i) {
+        QVERIFY2(after.windows.at(i) == m_foreignBefore.windows.at(i), qPrintable(foreignTitles().at(i)));
+        QCOMPARE(after.windows.at(i).title, foreignTitles().at(i));
+        QCOMPARE(after.windows.at(i).closes, 0);
+        QCOMPARE(after.windows.at(i).raises, 0);
+    }
+}
+
 void TestWineTitleSweep::engineTitleComingBackIsRebrandedWithoutRaise()
 {
     // The engine sets its own title again on a window the sweep has rebranded and raised.
@@ -246,7 +285,12 @@ void TestWineTitleSweep::engineTitleComingBackIsRebrandedWithoutRaise()
     const HostedWindow before = report().windows.at(index);
     QCOMPARE(before.title, windowCases().at(index).title);
 
-    QCOMPARE(pass().value(QStringLiteral("acted")), QStringLiteral("1"));
+    // A sweep in a new process, as when another suite program takes the sweep over: it knows the
+    // window was raised only from the mark the first sweep left on the window.
+    QProcess *successor = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")));
+    QCOMPARE(WineRecord(WineSession::request(successor, QStringLiteral("pass"))).value(QStringLiteral("acted")),
+             QStringLiteral("1"));
+    successor->write("quit\n");
     const HostedWindow after = settledReport().windows.at(index);
     QCOMPARE(after.title, windowCases().at(index).expectedTitle);
     QCOMPARE(after.setTexts, before.setTexts + 1);
