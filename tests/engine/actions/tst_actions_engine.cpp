@@ -166,7 +166,9 @@ private slots:
         QVERIFY2(title.contains(QStringLiteral("Writer")), qPrintable(titles.join(QLatin1Char('|'))));
         const QStringList log = logMessages();
         QCOMPARE(log.value(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + document);
-        QVERIFY2(log.value(2).startsWith(QStringLiteral("cmd/start/B launch ok=true err=0")), qPrintable(log.value(2)));
+        // The outcome comes last, after what the launcher had to say about its profile.
+        QVERIFY2(log.value(log.size() - 1).startsWith(QStringLiteral("cmd/start/B launch ok=true err=0")),
+                 qPrintable(log.join(QLatin1Char('\n'))));
         QVERIFY(test::processesWithArgument(m_home->path()).isEmpty());
     }
 
