@@ -1,6 +1,7 @@
 #include "sweep_owner.h"
 
 #include "title_sweep.h"
+#include "window_events.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -26,15 +27,17 @@ QString SweepOwner::lockPath()
     return folder + QStringLiteral("/tavrin-sweep-") + display + QStringLiteral(".lock");
 }
 
-SweepOwner::SweepOwner(QObject *parent, int intervalMs)
+SweepOwner::SweepOwner(QObject *parent, int intervalMs, int safetyIntervalMs)
     : QObject(parent)
     , m_lock(lockPath())
     , m_timer(new QTimer(this))
+    , m_safetyIntervalMs(safetyIntervalMs)
 {
     // The lock is held for the life of the sweeper: only a dead holder makes it stale, never age.
     m_lock.setStaleLockTime(0);
     connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
     m_timer->start(intervalMs);
+    QTimer::singleShot(0, this, [this] { tick(); }); // the first try as soon as the event loop runs
 }
 
 SweepOwner::~SweepOwner()
@@ -49,8 +52,32 @@ void SweepOwner::tick()
         m_sweeping = m_lock.tryLock(0);
         if (!m_sweeping)
             return;
-        emit sweepingStarted();
+        startSweeping();
     }
+    sweep();
+}
+
+void SweepOwner::startSweeping()
+{
+    auto *events = new platform::WindowEvents(this);
+    if (events->isWatching()) {
+        // Several events of one burst make one pass, run once the event loop is free again.
+        connect(events, &platform::WindowEvents::windowsChanged, this, [this] {
+            if (m_passPending)
+                return;
+            m_passPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_passPending = false;
+                sweep();
+            });
+        });
+        m_timer->setInterval(m_safetyIntervalMs);
+    }
+    emit sweepingStarted();
+}
+
+void SweepOwner::sweep()
+{
     if (!rewriteOfficeTitles() && !m_noWindowSystemNoted) {
         m_noWindowSystemNoted = true;
         emit noWindowSystem();

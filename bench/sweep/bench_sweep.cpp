@@ -1,8 +1,9 @@
 // The title sweep on a desktop of 300 real windows, measured side by side in one run:
 //  1. one sweep pass against "wmctrl -l" listing the same windows (goal: pass <= 0.2 x wmctrl);
 //  2. the launcher's CPU use while idle with the sweep running (goal: < 1 % of one core);
-//  3. how long a new engine window waits for the running launcher to rebrand it and bring it to
-//     the front (goal: <= 2000 ms each).
+//  3. how long an engine window waits to be rebranded, from outside, once it is mapped and once its
+//     title changes: the running launcher (event-driven) beside a sweep polling every 500 ms
+//     (goal: p95 <= 50 ms for the launcher).
 // Runs itself on a private Xvfb with openbox when no display is set.
 //   bench_sweep [--windows N] [--repetitions N] [--idle-seconds N] [--new-windows N]
 #include "title_sweep.h"
@@ -14,10 +15,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -85,44 +92,75 @@ std::u16string desktopTitle(WId window)
     return title;
 }
 
-struct Latency
+// Makes a window of ours look like one of the engine's: the engine's class, and no process named
+// (a window naming a process that is not the engine's is never touched by the sweep).
+void poseAsEngine(QWindow &window)
 {
-    double rebrandedMs = -1;
-    double frontMs = -1;
+    window.create();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    const char *pidName = "_NET_WM_PID";
+    xcb_intern_atom_reply_t *pid =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(pidName)), pidName), nullptr);
+    if (pid)
+        xcb_delete_property(c, xcb_window_t(window.winId()), pid->atom);
+    std::free(pid);
+    static const char engineClass[] = "libreoffice\0libreoffice-writer";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof engineClass, engineClass);
+    xcb_flush(c);
+}
+
+// Milliseconds until the desktop shows `window` titled `expected`; -1 after 10 s.
+double msUntilTitle(const QWindow &window, const QString &expected)
+{
+    const std::u16string wanted = expected.toStdU16String();
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (desktopTitle(window.winId()) == wanted)
+            return since.nsecsElapsed() / 1e6;
+    }
+    return -1;
+}
+
+struct Latencies
+{
+    std::vector<double> mapped;  // from show() to the rebranded title
+    std::vector<double> retitled; // from the engine title coming back to the rebranded one
 };
 
-// Shows windows titled as the engine titles a new document, one after the other, and measures how
-// long each waits for the running launcher's sweep to rebrand it and to give it the focus.
-std::vector<Latency> rebrandLatencies(int count)
+// Engine-titled windows shown one after the other, then retitled by "their program"; whoever
+// sweeps the display (a launcher process, or the poll below) rebrands them.
+Latencies rebrandLatencies(int count)
 {
-    QTemporaryDir home;
-    QProcess launcher;
-    std::vector<Latency> latencies;
-    if (!startLauncher(launcher, home))
-        return latencies;
-    QThread::sleep(3); // the home window is up and its sweep running
+    Latencies latencies;
     for (int i = 0; i < count; ++i) {
         QWindow window;
         window.setTitle(QStringLiteral("Untitled %1 - LibreOffice Writer").arg(i + 1));
         window.resize(400, 300);
-        // The window manager would otherwise focus it on its own; the front is the sweep's to give.
         window.setProperty("_q_showWithoutActivating", true);
+        poseAsEngine(window);
         window.show();
-        const std::u16string rebranded = QStringLiteral("Untitled %1 - Tavrin Writer").arg(i + 1).toStdU16String();
-        Latency latency;
-        QElapsedTimer shown;
-        shown.start();
-        while ((latency.rebrandedMs < 0 || latency.frontMs < 0) && shown.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (latency.rebrandedMs < 0 && desktopTitle(window.winId()) == rebranded)
-                latency.rebrandedMs = shown.nsecsElapsed() / 1e6;
-            if (latency.frontMs < 0 && window.isActive())
-                latency.frontMs = shown.nsecsElapsed() / 1e6;
-        }
-        latencies.push_back(latency);
+        latencies.mapped.push_back(msUntilTitle(window, QStringLiteral("Untitled %1 - Tavrin Writer").arg(i + 1)));
+        window.setTitle(QStringLiteral("Letter %1.odt - LibreOffice Writer").arg(i + 1));
+        latencies.retitled.push_back(msUntilTitle(window, QStringLiteral("Letter %1.odt - Tavrin Writer").arg(i + 1)));
     }
-    stopLauncher(launcher);
     return latencies;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+bool anyMissing(const std::vector<double> &values)
+{
+    return values.empty() || std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
 }
 
 // Percent of one core the launcher uses while idle for `seconds`.
@@ -170,7 +208,7 @@ int main(int argc, char **argv)
     const int windowCount = intOption(arguments, QStringLiteral("--windows"), 300);
     const int repetitions = intOption(arguments, QStringLiteral("--repetitions"), 15);
     const int idleSeconds = intOption(arguments, QStringLiteral("--idle-seconds"), 15);
-    const int newWindows = intOption(arguments, QStringLiteral("--new-windows"), 5);
+    const int newWindows = intOption(arguments, QStringLiteral("--new-windows"), 100);
 
     QProcess windows;
     windows.start(QStringLiteral(SWEEP_WINDOWS),
@@ -205,8 +243,8 @@ int main(int argc, char **argv)
                 passMs / listMs <= 0.2 ? "met" : "MISSED");
 
     const double idleWith = launcherIdleCpu(idleSeconds);
-    std::printf("  launcher idle CPU with %d windows over %d s: %.2f %% of one core (goal < 1 %%) %s\n", windowCount,
-                idleSeconds, idleWith, idleWith >= 0 && idleWith < 1.0 ? "met" : "MISSED");
+    std::printf("launcher idle CPU with %d windows over %d s: %.2f %% of one core (goal <= 0.1 %%) %s\n", windowCount,
+                idleSeconds, idleWith, idleWith >= 0 && idleWith <= 0.1 ? "met" : "MISSED");
 
     if (windows.state() != QProcess::NotRunning) {
         windows.terminate();
@@ -216,20 +254,33 @@ int main(int argc, char **argv)
     std::printf("  launcher idle CPU without them over %d s: %.2f %% of one core (reference)\n", idleSeconds,
                 idleWithout);
 
-    // Measured on an uncrowded desktop, as a document window normally appears.
-    const std::vector<Latency> latencies = rebrandLatencies(newWindows);
-    std::vector<double> rebrandedMs, frontMs;
-    for (const Latency &latency : latencies) {
-        rebrandedMs.push_back(latency.rebrandedMs);
-        frontMs.push_back(latency.frontMs);
+    // Measured on an uncrowded desktop, as a document window normally appears: first with the
+    // launcher sweeping, then with a sweep that polls twice a second as the launcher once did.
+    Latencies launcherLatencies;
+    {
+        QTemporaryDir home;
+        QProcess launcher;
+        if (startLauncher(launcher, home)) {
+            QThread::sleep(3); // the home window is up and its sweep running
+            launcherLatencies = rebrandLatencies(newWindows);
+            stopLauncher(launcher);
+        }
     }
-    const auto report = [](const char *what, const std::vector<double> &values) {
-        const bool missing = values.empty() || std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
-        const double worst = values.empty() ? -1 : *std::max_element(values.begin(), values.end());
-        std::printf("  new engine window %-9s after %8.1f ms median, %8.1f ms at most of %zu (goal <= 2000 ms) %s\n",
-                    what, median(values), worst, values.size(), !missing && worst <= 2000 ? "met" : "MISSED");
+    Latencies pollLatencies;
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [] { tavrin::rewriteOfficeTitles(); });
+        poll.start(500);
+        pollLatencies = rebrandLatencies(newWindows);
+    }
+    const auto report = [](const char *what, const std::vector<double> &launcher, const std::vector<double> &poll) {
+        std::printf("rebrand latency %s: p50 %.1f ms, p95 %.1f ms  (500 ms poll: p50 %.1f ms, p95 %.1f ms; "
+                    "%zu windows; goal p95 <= 50 ms) %s\n",
+                    what, percentile(launcher, 0.5), percentile(launcher, 0.95), percentile(poll, 0.5),
+                    percentile(poll, 0.95), launcher.size(),
+                    !anyMissing(launcher) && percentile(launcher, 0.95) <= 50 ? "met" : "MISSED");
     };
-    report("rebranded", rebrandedMs);
-    report("in front", frontMs);
+    report("map", launcherLatencies.mapped, pollLatencies.mapped);
+    report("title change", launcherLatencies.retitled, pollLatencies.retitled);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +114,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((focused += probe.focusedWithin(0), focused.contains(other.window())), 20000);
         QVERIFY2(!focused.contains(letterWindow), "the window raised by the first sweeper was raised again");
 
+    }
+
+    // The sweeper reacts to the window system's events: with a safety-net timer far beyond the
+    // test's waits, only an event can have started the passes that rebrand these windows.
+    void sweepsWhenAWindowAppearsOrIsRetitled()
+    {
+        test::TempHome home;
+        test::X11Probe probe;
+        QVERIFY(probe.isValid());
+        SweepOwner sweeper(nullptr, 3600 * 1000, 3600 * 1000);
+        QSignalSpy passes(&sweeper, &SweepOwner::passDone);
+        QVERIFY(passes.wait(20000)); // the pass that comes with taking the lock
+
+        Windows letter(QStringLiteral("Letter.odt - LibreOffice Writer"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letter.window()), QStringLiteral("Letter.odt - Tavrin Writer"), 20000);
+        probe.setTitle(letter.window(), QStringLiteral("Letter.odt (read-only) - LibreOffice Writer"));
+        QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letter.window()),
+                                  QStringLiteral("Letter.odt (read-only) - Tavrin Writer"), 20000);
     }
 };
 
