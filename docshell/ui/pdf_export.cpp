@@ -58,7 +58,8 @@ EngineCommand pdfConversionCommand(const QString &soffice, const ExportRoute &ro
 {
     const QString profile = route.kind == ExportRoute::Kind::SuiteEngine
                                 ? route.suiteProfileUrl
-                                : QUrl::fromLocalFile(QDir(privateFolder).filePath(QStringLiteral("profile"))).toString();
+                                : QUrl::fromLocalFile(QDir(privateFolder).filePath(QStringLiteral("profile")))
+                                      .toString(QUrl::FullyEncoded);
     return {soffice,
             {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
              QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--convert-to"),

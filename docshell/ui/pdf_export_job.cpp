@@ -42,8 +42,11 @@ PdfExportJob::~PdfExportJob()
 {
     // The window may go while the engine works: nothing of the export outlives it.
     m_engine.disconnect(this);
-    if (m_running)
-        m_tree.kill();
+    if (!m_running)
+        return;
+    m_tree.kill();
+    // Reaps the killed engine at once, as QProcess would, without its warning.
+    m_engine.waitForFinished(1000);
 }
 
 void PdfExportJob::start()
