@@ -316,7 +316,7 @@ bool DocWindow::isExporting() const
 
 void DocWindow::startExport(const QString &source, const QString &target)
 {
-    const ExportRoute route = m_exportRoute ? m_exportRoute() : ExportRoute{};
+    const ExportRoute route = m_exportRoute ? m_exportRoute() : defaultExportRoute();
     auto *job = new PdfExportJob(m_engine->sofficePath(), route, source, target, this);
     m_export = job;
     connect(job, &PdfExportJob::finished, this, [this, job](const ExportOutcome &outcome) {

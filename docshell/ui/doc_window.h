@@ -29,7 +29,8 @@ public:
     DocWindow(AppKind kind, const QString &initialPath, const EngineSources &engineSources,
               QWidget *parent = nullptr);
 
-    // Where PDF exports run, asked afresh for each export; without one they run cold.
+    // Where PDF exports run, asked afresh for each export; without one they run cold, on the
+    // edition's profile template.
     using ExportRouteSource = std::function<ExportRoute()>;
     void setExportRouteSource(ExportRouteSource source);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -41,6 +42,14 @@ QString copyOntoTarget(const QString &produced, const QString &target)
 }
 
 } // namespace
+
+ExportRoute defaultExportRoute()
+{
+    ExportRoute route;
+    route.profileTemplate = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                .filePath(QStringLiteral("conversion-profile"));
+    return route;
+}
 
 QString suggestedPdfPath(const QString &source)
 {

@@ -18,7 +18,14 @@ struct ExportRoute
     };
     Kind kind = Kind::Cold;
     QString suiteProfileUrl; // SuiteEngine only: file URL of the suite's engine profile
+    // Cold only: a folder with a profile that an earlier export prepared, copied into the private
+    // folder so that the engine skips a first start's set-up; kept from the first export that
+    // succeeds when it is missing. Empty: a fresh profile every time.
+    QString profileTemplate;
 };
+
+// The cold route of an edition: its profile template lives in the per-user cache folder.
+ExportRoute defaultExportRoute();
 
 // A program and its arguments, each one argument.
 struct EngineCommand

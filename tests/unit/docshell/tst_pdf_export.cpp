@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, profile);
         QFETCH(QString, handedSource);
-        const ExportRoute route = suite ? ExportRoute{ExportRoute::Kind::SuiteEngine, "file:///home/u/suite%20profile"}
+        const ExportRoute route = suite ? ExportRoute{ExportRoute::Kind::SuiteEngine, "file:///home/u/suite%20profile", {}}
                                         : ExportRoute{};
         const EngineCommand command = pdfConversionCommand("/usr/bin/soffice", route, "/priv x", "/priv x/out", source);
         QCOMPARE(command.program, QStringLiteral("/usr/bin/soffice"));
@@ -592,7 +592,7 @@ private slots:
         int asked = 0;
         window.setExportRouteSource([&asked] {
             ++asked;
-            return ExportRoute{ExportRoute::Kind::SuiteEngine, QStringLiteral("file:///suite/profile")};
+            return ExportRoute{ExportRoute::Kind::SuiteEngine, QStringLiteral("file:///suite/profile"), {}};
         });
         answerFileDialog(m_home->filePath(QStringLiteral("r.pdf")));
         actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
