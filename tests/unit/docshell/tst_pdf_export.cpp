@@ -623,17 +623,19 @@ private slots:
         QSignalSpy finished(&job, &PdfExportJob::finished);
         job.start();
         QVERIFY(job.isRunning());
-        // The script, its subshell and the shell in a group of its own.
-        QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 3, 10000);
-        QList<qint64> groups;
-        for (const qint64 pid : processesWithArgument(marker)) {
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-            if (stat.open(QIODevice::ReadOnly)) {
-                const QByteArray text = stat.readAll();
-                groups << text.mid(text.lastIndexOf(')') + 2).split(' ').value(2).toLongLong();
+        // The script, its subshell and the shell in a group of its own, once it has moved there.
+        const auto groups = [&marker] {
+            std::set<qint64> seen;
+            for (const qint64 pid : processesWithArgument(marker)) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (stat.open(QIODevice::ReadOnly)) {
+                    const QByteArray text = stat.readAll();
+                    seen.insert(text.mid(text.lastIndexOf(')') + 2).split(' ').value(2).toLongLong());
+                }
             }
-        }
-        QVERIFY2(std::set<qint64>(groups.begin(), groups.end()).size() >= 2, "one grandchild has a group of its own");
+            return seen;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 3 && groups().size() >= 2, 20000);
 
         job.cancel();
         QVERIFY(finished.wait(20000));
@@ -642,6 +644,52 @@ private slots:
         QVERIFY(!job.isRunning());
         QCOMPARE(processesWithArgument(marker), QList<qint64>());
         QVERIFY(!QFile::exists(target));
+    }
+
+    // The first cold export that succeeds keeps its profile as the template; later ones start
+    // from a copy of it and leave it as it was. A failed export keeps nothing.
+    void profileTemplate()
+    {
+        // The engine notes in the PDF whether its profile was set up before, then sets it up; while
+        // "fail-fresh" exists, a start on a fresh profile fails.
+        const QString shell = QStringLiteral(
+            "out=; prev=; for a in \"$@\"; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; done\n"
+            "src=$prev; b=$(basename \"$src\"); pdf=\"$out/${b%.*}.pdf\"\n"
+            "p=$(printf '%s' \"$1\" | sed 's|^-env:UserInstallation=file://||; s|%20| |g')\n"
+            "if [ -f \"$p/user/ready\" ]; then state=prepared; else state=fresh; fi\n"
+            "mkdir -p \"$p/user\"; echo set-up >> \"$p/user/ready\"\n"
+            "[ \"$state\" = fresh ] && [ -f \"$(dirname \"$src\")/fail-fresh\" ] && exit 3\n"
+            "printf '%%PDF-1.4\\n%s\\nPDF of %s\\n%0100d\\n%%%%EOF\\n' \"$state\" \"$src\" 0 > \"$pdf\"\n");
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), shell);
+        const QString source = m_home->filePath(QStringLiteral("docs/t.docx"));
+        writeBytes(source, "document");
+        const QString target = m_home->filePath(QStringLiteral("t.pdf"));
+        ExportRoute route;
+        route.profileTemplate = m_home->filePath(QStringLiteral("cache/conversion-profile"));
+        const auto exportOnce = [&]() -> ExportOutcome {
+            PdfExportJob job(engine.path(), route, source, target);
+            QSignalSpy finished(&job, &PdfExportJob::finished);
+            job.start();
+            if (finished.isEmpty() && !finished.wait(20000))
+                return {};
+            return finished.first().first().value<ExportOutcome>();
+        };
+
+        writeBytes(m_home->filePath(QStringLiteral("docs/fail-fresh")), "the first start fails");
+        QVERIFY(!exportOnce().ok);
+        QVERIFY(!QFileInfo::exists(route.profileTemplate));
+        QFile::remove(m_home->filePath(QStringLiteral("docs/fail-fresh")));
+
+        QVERIFY(exportOnce().ok);
+        QVERIFY(fileBytes(target).startsWith("%PDF-1.4\nfresh\n"));
+        const QString ready = route.profileTemplate + QStringLiteral("/user/ready");
+        QCOMPARE(fileBytes(ready), QByteArray("set-up\n"));
+        QCOMPARE(QDir(QFileInfo(route.profileTemplate).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"conversion-profile"});
+
+        QVERIFY(exportOnce().ok);
+        QVERIFY(fileBytes(target).startsWith("%PDF-1.4\nprepared\n"));
+        QCOMPARE(fileBytes(ready), QByteArray("set-up\n"));
     }
 
     // A job that goes while its engine works takes the whole tree with it.
@@ -655,9 +703,9 @@ private slots:
         {
             PdfExportJob job(engine.path(), ExportRoute{}, source, m_home->filePath(QStringLiteral("gone.pdf")));
             job.start();
-            QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 2, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 2, 20000);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(processesWithArgument(marker), QList<qint64>(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(processesWithArgument(marker), QList<qint64>(), 20000);
     }
 };
 
