@@ -3,8 +3,10 @@
 //   cold: no engine running. Plain runs on the user's existing profile; the shell runs its own
 //         headless engine on a private profile, fresh each time or copied from a prepared
 //         template. Goal: shell (template) / plain <= 1.05.
-//   warm: a suite engine runs on a profile of its own. Plain and the shell both hand the
-//         conversion to it through a client on that profile. Goal: shell warm / plain cold <= 0.25.
+//   warm: a suite engine runs on a profile of its own, holding a document open as the user's
+//         would (an engine with nothing open ends after the first conversion handed to it).
+//         Plain and the shell both hand the conversion to it through a client on that profile.
+//         Goal: shell warm / plain cold <= 0.25.
 //   bench_export [rounds]   (default 5; uses the engine found as the shell finds it)
 #include "engine_adapter.h"
 #include "pdf_export.h"
@@ -175,7 +177,10 @@ int main(int argc, char **argv)
     suite.setStandardOutputFile(QProcess::nullDevice());
     suite.setStandardErrorFile(QProcess::nullDevice());
     tavrin::platform::ProcessTree::prepare(suite);
-    suite.start(soffice, suiteArgument + QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore")});
+    const QString held = home.filePath(QStringLiteral("Held open.docx"));
+    QFile::copy(source, held);
+    suite.start(soffice,
+                suiteArgument + QStringList{QStringLiteral("--headless"), QStringLiteral("--norestore"), held});
     if (!suite.waitForStarted(5000) || !suiteTree.adopt(suite.processId())) {
         std::fprintf(stderr, "bench_export: the suite engine did not start\n");
         return 1;
