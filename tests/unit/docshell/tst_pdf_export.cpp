@@ -22,6 +22,8 @@
 
 #include <set>
 
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(Tavrin::ConversionRun)
 Q_DECLARE_METATYPE(Tavrin::ExportOutcome)
 
@@ -609,12 +611,14 @@ private slots:
     void cancelEndsTheWholeTree()
     {
         const QString marker = m_home->path();
+        const QString grandchild = m_home->filePath(QStringLiteral("grandchild.pid"));
+        // The grandchild notes its process id once it runs in a group of its own.
         const QString shell = QStringLiteral(
                                   "trap '' TERM\n"
                                   "( while :; do sleep 0.1; done ) &\n"
-                                  "perl -e 'setpgrp(0, 0); exec @ARGV' sh -c ': %1; while :; do sleep 0.1; done' &\n"
-                                  "while :; do sleep 0.1; done\n")
-                                  .arg(marker);
+                                  "perl -e 'setpgrp(0, 0); exec @ARGV' sh -c "
+                                  "'echo $$ > \"$0.new\"; mv \"$0.new\" \"$0\"; while :; do sleep 0.1; done' '")
+                              + grandchild + QStringLiteral("' &\nwhile :; do sleep 0.1; done\n");
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), shell);
         const QString source = m_home->filePath(QStringLiteral("docs/tree.docx"));
         writeBytes(source, "document");
@@ -623,19 +627,12 @@ private slots:
         QSignalSpy finished(&job, &PdfExportJob::finished);
         job.start();
         QVERIFY(job.isRunning());
-        // The script, its subshell and the shell in a group of its own, once it has moved there.
-        const auto groups = [&marker] {
-            std::set<qint64> seen;
-            for (const qint64 pid : processesWithArgument(marker)) {
-                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-                if (stat.open(QIODevice::ReadOnly)) {
-                    const QByteArray text = stat.readAll();
-                    seen.insert(text.mid(text.lastIndexOf(')') + 2).split(' ').value(2).toLongLong());
-                }
-            }
-            return seen;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 3 && groups().size() >= 2, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(grandchild), 20000);
+        const qint64 grandchildPid = fileBytes(grandchild).trimmed().toLongLong();
+        QVERIFY(grandchildPid > 0);
+        // It leads a group of its own, within the engine's session rather than ours.
+        QCOMPARE(::getpgid(pid_t(grandchildPid)), pid_t(grandchildPid));
+        QVERIFY(::getsid(pid_t(grandchildPid)) != ::getsid(0));
 
         job.cancel();
         QVERIFY(finished.wait(20000));
@@ -643,6 +640,8 @@ private slots:
         QVERIFY(outcome.cancelled);
         QVERIFY(!job.isRunning());
         QCOMPARE(processesWithArgument(marker), QList<qint64>());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1/cmdline").arg(grandchildPid))
+                || fileBytes(QStringLiteral("/proc/%1/cmdline").arg(grandchildPid)).isEmpty());
         QVERIFY(!QFile::exists(target));
     }
 
@@ -696,14 +695,18 @@ private slots:
     void destroyedJobEndsTheTree()
     {
         const QString marker = m_home->path();
+        const QString ready = m_home->filePath(QStringLiteral("subshell.pid"));
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")),
-                                 QStringLiteral("( while :; do sleep 0.1; done ) &\nwhile :; do sleep 0.1; done\n"));
+                                 QStringLiteral("( while :; do sleep 0.1; done ) &\necho $! > '") + ready
+                                     + QStringLiteral(".new'; mv '") + ready + QStringLiteral(".new' '") + ready
+                                     + QStringLiteral("'\nwhile :; do sleep 0.1; done\n"));
         const QString source = m_home->filePath(QStringLiteral("docs/gone.docx"));
         writeBytes(source, "document");
         {
             PdfExportJob job(engine.path(), ExportRoute{}, source, m_home->filePath(QStringLiteral("gone.pdf")));
             job.start();
-            QTRY_VERIFY_WITH_TIMEOUT(processesWithArgument(marker).size() >= 2, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready), 20000);
+            QVERIFY(processesWithArgument(marker).size() >= 2);
         }
         QTRY_COMPARE_WITH_TIMEOUT(processesWithArgument(marker), QList<qint64>(), 20000);
     }
