@@ -57,19 +57,18 @@ ProcessTree::~ProcessTree()
 
 bool ProcessTree::adopt(long long processId)
 {
-    if (!m_job || processId <= 0)
+    if (processId <= 0)
         return false;
     const DWORD id = static_cast<DWORD>(processId);
     m_id = processId;
     const HANDLE process = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION,
                                        FALSE, id);
-    bool assigned = false;
-    if (process) {
-        assigned = AssignProcessToJobObject(jobOf(m_job), process) != FALSE;
-        if (!assigned)
-            TerminateProcess(process, 1); // never let it run outside the tree
-        CloseHandle(process);
-    }
+    if (!process)
+        return false;
+    const bool assigned = m_job && AssignProcessToJobObject(jobOf(m_job), process) != FALSE;
+    if (!assigned)
+        TerminateProcess(process, 1); // it must never run outside the tree
+    CloseHandle(process);
     if (assigned)
         resumeThreadsOf(id);
     return assigned;

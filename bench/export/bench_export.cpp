@@ -185,18 +185,25 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_export: the suite engine did not start\n");
         return 1;
     }
-    // Ready once a client's conversion is done by it.
-    bool ready = false;
-    for (int attempt = 0; attempt < 60 && !ready; ++attempt)
-        ready = plain(suiteArgument) >= 0;
+    // Ready once it has the document open: its lock file appears beside it. A client started
+    // earlier finds no engine to hand to and, with the profile in use, makes no good measure.
+    const QString heldLock = home.filePath(QStringLiteral(".~lock.Held open.docx#"));
+    QElapsedTimer starting;
+    starting.start();
+    while (!QFileInfo::exists(heldLock) && starting.elapsed() < 180000 && suite.state() == QProcess::Running)
+        suite.waitForFinished(100);
+    const bool ready = QFileInfo::exists(heldLock) && plain(suiteArgument) >= 0;
+    std::printf("suite engine ready after %.1f s\n", starting.elapsed() / 1000.0);
     const ExportRoute warmRoute{ExportRoute::Kind::SuiteEngine, suiteProfile, {}};
     QList<QList<double>> warm;
     const bool warmOk = ready
                         && measureRounds(rounds, {[&] { return plain(suiteArgument); }, [&] { return shell(warmRoute); }},
                                          warm, "warm (plain client, shell)");
     suiteTree.terminate();
-    suite.waitForFinished(10000);
-    suiteTree.kill();
+    if (!suite.waitForFinished(10000)) {
+        suiteTree.kill();
+        suite.waitForFinished(5000);
+    }
     if (!warmOk) {
         std::fprintf(stderr, "bench_export: the warm measurement failed\n");
         return 1;

@@ -74,6 +74,7 @@ PdfExportJob::PdfExportJob(const QString &soffice, const ExportRoute &route, con
     connect(&m_grace, &QTimer::timeout, this, [this] {
         m_killed = true;
         m_tree.kill();
+        m_engine.kill(); // the direct child at least, should the tree not have formed
     });
 }
 
@@ -84,6 +85,7 @@ PdfExportJob::~PdfExportJob()
     if (!m_running)
         return;
     m_tree.kill();
+    m_engine.kill();
     // Reaps the killed engine at once, as QProcess would, without its warning.
     m_engine.waitForFinished(1000);
 }
