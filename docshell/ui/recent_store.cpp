@@ -1,5 +1,6 @@
 #include "recent_store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -35,8 +36,13 @@ bool changeList(const std::function<void(QStringList &)> &change)
 {
     const QString path = RecentStore::settingsPath();
     QLockFile lock(path + QStringLiteral(".recent-lock"));
-    if (!lock.tryLock(RecentStore::lockWaitMs))
-        return false;
+    // Short, even retries: QLockFile's own wait doubles its pauses, so that under contention a
+    // waiter tries only a handful of times before its time is up.
+    const QDeadlineTimer deadline(RecentStore::lockWaitMs);
+    while (!lock.tryLock(20)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+    }
     QSettings settings(path, QSettings::IniFormat);
     QStringList paths = usableEntries(settings);
     change(paths);
