@@ -1,17 +1,19 @@
 #include "doc_window.h"
 
+#include "document_check.h"
+#include "pdf_export_job.h"
 #include "recent_store.h"
 #include "sweep_owner.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -47,30 +49,25 @@ QString openFilterFor(AppKind kind)
     }
 }
 
-// The wait cursor for as long as the export blocks, restored on every way out.
-class WaitCursor
+// A recent entry as a menu shows it: the path as written, no "&" taken for a mnemonic.
+QString menuText(const QString &path)
 {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
+    QString text = path;
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 } // namespace
 
 DocWindow::DocWindow(AppKind kind, const QString &initialPath, QWidget *parent)
-    : DocWindow(kind, initialPath, installedEngineSources(), ExportWaits{}, parent)
+    : DocWindow(kind, initialPath, installedEngineSources(), parent)
 {
 }
 
-DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSources &engineSources,
-                     const ExportWaits &exportWaits, QWidget *parent)
+DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSources &engineSources, QWidget *parent)
     : QMainWindow(parent)
     , m_kind(kind)
     , m_brand(brandFor(kind))
     , m_engine(new EngineAdapter(engineSources, this))
-    , m_exportWaits(exportWaits)
 {
     connect(m_engine, &EngineAdapter::engineError, this, &DocWindow::onEngineError);
     setWindowTitle(m_brand.displayName);
@@ -100,7 +97,7 @@ void DocWindow::buildMenus()
     connect(action, &QAction::triggered, this, &DocWindow::fileOpen);
     QMenu *recent = file->addMenu(QStringLiteral("Open &Recent"));
     for (const QString &path : RecentStore::load()) {
-        QAction *entry = recent->addAction(path);
+        QAction *entry = recent->addAction(menuText(path));
         connect(entry, &QAction::triggered, [this, path] { openPath(path); });
     }
     file->addSeparator();
@@ -109,6 +106,7 @@ void DocWindow::buildMenus()
     connect(action, &QAction::triggered, this, &DocWindow::fileSaveAs);
     action = file->addAction(QStringLiteral("Export as &PDF"));
     connect(action, &QAction::triggered, this, &DocWindow::fileExportPdf);
+    m_exportActions << action;
     action = file->addAction(QStringLiteral("&Print…"));
     action->setShortcut(QKeySequence::Print);
     connect(action, &QAction::triggered, this, &DocWindow::filePrint);
@@ -139,6 +137,7 @@ void DocWindow::buildMenus()
     tools->addSeparator();
     action = tools->addAction(QStringLiteral("Export PDF"));
     connect(action, &QAction::triggered, this, &DocWindow::fileExportPdf);
+    m_exportActions << action;
     action = tools->addAction(QStringLiteral("Print…"));
     connect(action, &QAction::triggered, this, &DocWindow::filePrint);
 }
@@ -187,6 +186,26 @@ void DocWindow::buildBody()
     column->addWidget(list, 1);
 
     setCentralWidget(central);
+
+    // Shown while an export runs; the window stays usable meanwhile.
+    m_exportProgress = new QProgressBar(this);
+    m_exportProgress->setRange(0, 0);
+    m_exportProgress->setMaximumWidth(160);
+    m_exportProgress->setAccessibleName(QStringLiteral("PDF export in progress"));
+    m_exportProgress->hide();
+    m_cancelExport = new QPushButton(QStringLiteral("Cancel export"), this);
+    m_cancelExport->setAccessibleName(QStringLiteral("Cancel PDF export"));
+    m_cancelExport->setFocusPolicy(Qt::StrongFocus);
+    m_cancelExport->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid white; border-radius: 6px;"
+                       " padding: 2px 10px; }"
+                       "QPushButton:focus { border: 2px solid #1A2230; }")
+            .arg(m_brand.primaryDark.name()));
+    m_cancelExport->hide();
+    connect(m_cancelExport, &QPushButton::clicked, this, &DocWindow::cancelExport);
+    statusBar()->addPermanentWidget(m_exportProgress);
+    statusBar()->addPermanentWidget(m_cancelExport);
+
     statusBar()->showMessage(QStringLiteral("Engine: ")
                                  + (m_engine->isAvailable() ? m_engine->sofficePath() : QStringLiteral("not detected")),
                              0);
@@ -221,9 +240,14 @@ void DocWindow::openEngineFor(const QString &path)
 
 void DocWindow::openPath(const QString &path)
 {
-    m_currentFile = path;
-    RecentStore::push(path);
-    openEngineFor(path);
+    const DocumentCheck check = checkDocument(path);
+    if (!check.ok) {
+        setStatus(check.message);
+        return;
+    }
+    m_currentFile = check.absolutePath;
+    RecentStore::push(check.absolutePath);
+    openEngineFor(check.absolutePath);
 }
 
 void DocWindow::fileNew()
@@ -263,6 +287,8 @@ void DocWindow::fileSaveAs()
 
 void DocWindow::fileExportPdf()
 {
+    if (isExporting())
+        return;
     if (!m_engine->isAvailable()) {
         onEngineError(QStringLiteral("Engine missing"));
         return;
@@ -273,17 +299,58 @@ void DocWindow::fileExportPdf()
         if (source.isEmpty())
             return;
     }
-    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggestedPdfName(source),
+    // The dialog asks before it replaces an existing file; the export only writes what it allows.
+    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggestedPdfPath(source),
                                                         QStringLiteral("PDF (*.pdf)"));
     if (target.isEmpty())
         return;
+    startExport(source, target);
+}
 
-    ExportOutcome outcome;
-    {
-        const WaitCursor waiting;
-        outcome = exportToPdf(m_engine->sofficePath(), source, target, m_exportWaits);
-    }
-    if (outcome.ok)
+void DocWindow::setExportRouteSource(ExportRouteSource source)
+{
+    m_exportRoute = std::move(source);
+}
+
+bool DocWindow::isExporting() const
+{
+    return m_export && m_export->isRunning();
+}
+
+void DocWindow::startExport(const QString &source, const QString &target)
+{
+    const ExportRoute route = m_exportRoute ? m_exportRoute() : defaultExportRoute();
+    auto *job = new PdfExportJob(m_engine->sofficePath(), route, source, target, this);
+    m_export = job;
+    connect(job, &PdfExportJob::finished, this, [this, job](const ExportOutcome &outcome) {
+        job->deleteLater();
+        exportFinished(outcome);
+    });
+    for (QAction *action : std::as_const(m_exportActions))
+        action->setEnabled(false);
+    m_exportProgress->show();
+    m_cancelExport->setEnabled(true);
+    m_cancelExport->show();
+    setStatus(QStringLiteral("Exporting PDF: ") + target + QStringLiteral("…"));
+    job->start();
+}
+
+void DocWindow::cancelExport()
+{
+    if (!isExporting())
+        return;
+    m_cancelExport->setEnabled(false);
+    setStatus(QStringLiteral("Cancelling the PDF export…"));
+    m_export->cancel();
+}
+
+void DocWindow::exportFinished(const ExportOutcome &outcome)
+{
+    m_exportProgress->hide();
+    m_cancelExport->hide();
+    for (QAction *action : std::as_const(m_exportActions))
+        action->setEnabled(true);
+    if (outcome.ok || outcome.cancelled)
         setStatus(outcome.message);
     else
         onEngineError(outcome.message);

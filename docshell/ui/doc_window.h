@@ -5,9 +5,17 @@
 #include "tavrin_theme.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
+
+class QProgressBar;
+class QPushButton;
+
 namespace Tavrin {
+
+class PdfExportJob;
 
 // The one window of an edition: a branded launch pad that hands every document to the engine.
 class DocWindow : public QMainWindow
@@ -17,12 +25,18 @@ class DocWindow : public QMainWindow
 public:
     // Builds the whole window and opens `initialPath`, or a new document, in the engine.
     DocWindow(AppKind kind, const QString &initialPath, QWidget *parent = nullptr);
-    // The same over the given engine sources and export waits instead of the installed ones (tests).
+    // The same over the given engine sources instead of the installed ones (tests).
     DocWindow(AppKind kind, const QString &initialPath, const EngineSources &engineSources,
-              const ExportWaits &exportWaits, QWidget *parent = nullptr);
+              QWidget *parent = nullptr);
+
+    // Where PDF exports run, asked afresh for each export; without one they run cold, on the
+    // edition's profile template.
+    using ExportRouteSource = std::function<ExportRoute()>;
+    void setExportRouteSource(ExportRouteSource source);
 
     void setStatus(const QString &text);
     QString currentFile() const { return m_currentFile; }
+    bool isExporting() const;
 
 private slots:
     void fileNew();
@@ -38,14 +52,22 @@ private:
     void buildMenus();
     void buildBody();
     void openEngineFor(const QString &path);
-    // The one way a chosen document is opened: made current, pushed to the recent store, opened.
+    // The one way a chosen document is opened: checked, then made current, pushed to the recent
+    // store and opened; a document that cannot be opened is only reported.
     void openPath(const QString &path);
+    void startExport(const QString &source, const QString &target);
+    void cancelExport();
+    void exportFinished(const ExportOutcome &outcome);
 
     AppKind m_kind;
     Brand m_brand;
     EngineAdapter *m_engine;
     QString m_currentFile;
-    ExportWaits m_exportWaits;
+    ExportRouteSource m_exportRoute;
+    QPointer<PdfExportJob> m_export;
+    QList<QAction *> m_exportActions;
+    QProgressBar *m_exportProgress = nullptr;
+    QPushButton *m_cancelExport = nullptr;
 };
 
 } // namespace Tavrin

@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QDir>
 #include <QSaveFile>
-#include <QTemporaryDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <system_error>
@@ -40,9 +43,18 @@ QString copyOntoTarget(const QString &produced, const QString &target)
 
 } // namespace
 
-QString suggestedPdfName(const QString &source)
+ExportRoute defaultExportRoute()
 {
-    return QFileInfo(source).baseName() + QStringLiteral(".pdf");
+    ExportRoute route;
+    route.profileTemplate = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                .filePath(QStringLiteral("conversion-profile"));
+    return route;
+}
+
+QString suggestedPdfPath(const QString &source)
+{
+    const QFileInfo info(source);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 QString producedPdfName(const QString &source)
@@ -50,24 +62,54 @@ QString producedPdfName(const QString &source)
     return QFileInfo(source).completeBaseName() + QStringLiteral(".pdf");
 }
 
-QStringList pdfConversionArguments(const QString &outDir, const QString &source)
+EngineCommand pdfConversionCommand(const QString &soffice, const ExportRoute &route, const QString &privateFolder,
+                                   const QString &outDir, const QString &source)
 {
-    return {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-            QStringLiteral("--outdir"), outDir, source};
+    const QString profile = route.kind == ExportRoute::Kind::SuiteEngine
+                                ? route.suiteProfileUrl
+                                : QUrl::fromLocalFile(QDir(privateFolder).filePath(QStringLiteral("profile")))
+                                      .toString(QUrl::FullyEncoded);
+    return {soffice,
+            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+             QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--convert-to"),
+             QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, QFileInfo(source).absoluteFilePath()}};
 }
 
-ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, const ExportWaits &waits)
+void observeProducedFile(const QString &path, ConversionRun &run)
 {
+    run.producedBytes = -1;
+    run.pdfHeader = false;
+    run.pdfTrailer = false;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    run.producedBytes = file.size();
+    run.pdfHeader = file.read(5) == "%PDF-";
+    const qint64 tailStart = std::max<qint64>(0, run.producedBytes - kPdfTailBytes);
+    if (file.seek(tailStart))
+        run.pdfTrailer = file.read(kPdfTailBytes).contains("%%EOF");
+}
+
+ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, const QString &target)
+{
+    const auto failed = [](const QString &reason) {
+        return ExportOutcome{false, false, QStringLiteral("PDF export failed: ") + reason};
+    };
+    if (run.cancelled)
+        return {false, true, QStringLiteral("PDF export cancelled; %1 was not changed.").arg(target)};
     if (!run.started)
-        return {false, QStringLiteral("Engine did not start")};
-    if (!run.finishedInTime)
-        return {false, QStringLiteral("PDF export failed: the engine took longer than %1 seconds and was stopped.")
-                           .arg(waits.finishMs / 1000.0)};
+        return failed(QStringLiteral("the engine could not be started."));
     if (!run.normalExit)
-        return {false, QStringLiteral("PDF export failed: the engine stopped unexpectedly.")};
-    if (run.producedBytes <= 0)
-        return {false, QStringLiteral("PDF export failed: the engine produced no PDF from %1.").arg(source)};
-    return {true, QString()};
+        return failed(QStringLiteral("the engine stopped unexpectedly."));
+    if (run.exitCode != 0)
+        return failed(QStringLiteral("the engine reported an error (exit status %1).").arg(run.exitCode));
+    if (run.producedBytes < 0)
+        return failed(QStringLiteral("the engine produced no PDF from %1.").arg(source));
+    if (!run.pdfHeader)
+        return failed(QStringLiteral("what the engine produced from %1 is not a PDF.").arg(source));
+    if (!run.pdfTrailer || run.producedBytes < kMinimumPdfBytes)
+        return failed(QStringLiteral("the engine produced an incomplete PDF from %1.").arg(source));
+    return {true, false, QStringLiteral("Exported PDF: ") + target};
 }
 
 QString moveOntoTarget(const QString &produced, const QString &target)
@@ -79,44 +121,6 @@ QString moveOntoTarget(const QString &produced, const QString &target)
     if (error == std::errc::cross_device_link)
         return copyOntoTarget(produced, target);
     return QString::fromLocal8Bit(error.message().c_str());
-}
-
-ExportOutcome exportToPdf(const QString &soffice, const QString &source, const QString &target,
-                          const ExportWaits &waits)
-{
-    QTemporaryDir outDir;
-    if (!outDir.isValid())
-        return {false, QStringLiteral("PDF export failed: no temporary folder could be made (%1).")
-                           .arg(outDir.errorString())};
-
-    ConversionRun run;
-    {
-        QProcess engine;
-        // Nobody reads the engine's chatter; a full pipe must never stall it.
-        engine.setStandardOutputFile(QProcess::nullDevice());
-        engine.setStandardErrorFile(QProcess::nullDevice());
-        engine.start(soffice, pdfConversionArguments(outDir.path(), source));
-        run.started = engine.waitForStarted(waits.startMs);
-        if (run.started) {
-            run.finishedInTime = engine.waitForFinished(waits.finishMs);
-            if (!run.finishedInTime) {
-                engine.kill();
-                engine.waitForFinished(-1);
-            }
-            run.normalExit = engine.exitStatus() == QProcess::NormalExit;
-        }
-    }
-    const QFileInfo produced(outDir.filePath(producedPdfName(source)));
-    if (produced.isFile())
-        run.producedBytes = produced.size();
-
-    const ExportOutcome judged = judgeConversion(run, source, waits);
-    if (!judged.ok)
-        return judged;
-    const QString failure = moveOntoTarget(produced.filePath(), target);
-    if (!failure.isEmpty())
-        return {false, QStringLiteral("PDF export failed: %1 could not be written (%2).").arg(target, failure)};
-    return {true, QStringLiteral("Exported PDF: ") + target};
 }
 
 } // namespace Tavrin

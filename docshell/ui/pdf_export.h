@@ -5,51 +5,81 @@
 
 namespace Tavrin {
 
-// How long the export waits for the engine: to start, and then to finish.
-struct ExportWaits
+// Where an export's conversion runs.
+struct ExportRoute
 {
-    int startMs = 5000;
-    int finishMs = 60000;
+    enum class Kind {
+        // A headless engine of the export's own, on a throw-away profile in the private folder:
+        // it can never meet, or be handed to, an engine the user has open.
+        Cold,
+        // The suite's running engine: a client on the suite profile hands the conversion to it
+        // and returns once the PDF is written.
+        SuiteEngine,
+    };
+    Kind kind = Kind::Cold;
+    QString suiteProfileUrl; // SuiteEngine only: file URL of the suite's engine profile
+    // Cold only: a folder with a profile that an earlier export prepared, copied into the private
+    // folder so that the engine skips a first start's set-up; kept from the first export that
+    // succeeds when it is missing. Empty: a fresh profile every time.
+    QString profileTemplate;
 };
 
-// What the engine did with one conversion, as the export observed it.
+// The cold route of an edition: its profile template lives in the per-user cache folder.
+ExportRoute defaultExportRoute();
+
+// A program and its arguments, each one argument.
+struct EngineCommand
+{
+    QString program;
+    QStringList arguments;
+};
+
+// The smallest file taken for a PDF: a header, one empty page and a trailer are more than this.
+constexpr qint64 kMinimumPdfBytes = 64;
+// How far before the end of the file the "%%EOF" marker may stand.
+constexpr int kPdfTailBytes = 1024;
+
+// What the export observed of one conversion.
 struct ConversionRun
 {
     bool started = false;
-    bool finishedInTime = false;
-    bool normalExit = false;
-    qint64 producedBytes = -1; // size of the expected PDF in the private folder; -1 when absent
+    bool cancelled = false;     // the user stopped it
+    bool normalExit = false;    // ended by itself rather than by a signal
+    int exitCode = -1;
+    qint64 producedBytes = -1;  // size of the expected PDF in the private folder; -1 when absent
+    bool pdfHeader = false;     // the file starts with "%PDF-"
+    bool pdfTrailer = false;    // "%%EOF" stands within its last kPdfTailBytes bytes
 };
 
-// The result of an export: success with the status text, or the error text for the user.
+// The result of an export: success with the status text, a cancel, or the error text for the user.
 struct ExportOutcome
 {
     bool ok = false;
+    bool cancelled = false;
     QString message;
 };
 
-// The suggested target name: the source's name up to its first dot, then ".pdf".
-QString suggestedPdfName(const QString &source);
+// The suggested target: the source's name up to its last dot, then ".pdf", in the source's folder.
+QString suggestedPdfPath(const QString &source);
 
 // The name the engine gives its result: the source's name up to its last dot, then ".pdf".
 QString producedPdfName(const QString &source);
 
-// The engine's arguments for converting `source` into the folder `outDir`.
-QStringList pdfConversionArguments(const QString &outDir, const QString &source);
+// The engine command that converts `source` into `outDir`. `privateFolder` is the export's own
+// throw-away folder, which holds the cold route's profile. The source is handed on as an absolute
+// path, so that no name is ever read as a switch. Pure.
+EngineCommand pdfConversionCommand(const QString &soffice, const ExportRoute &route, const QString &privateFolder,
+                                   const QString &outDir, const QString &source);
 
-// Whether a conversion produced a usable file; the error text when it did not. Pure.
-ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, const ExportWaits &waits);
+// Reads the head, the tail and the size of `path` into `run` (absent: size -1).
+void observeProducedFile(const QString &path, ConversionRun &run);
+
+// Whether a conversion produced a usable PDF; the text for the user either way. Pure.
+ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, const QString &target);
 
 // Moves `produced` onto `target`, replacing it: one rename where the file system allows,
 // otherwise a copy into a temporary file beside the target renamed over it. Empty on success,
 // otherwise the reason.
 QString moveOntoTarget(const QString &produced, const QString &target);
-
-// The whole export: converts `source` with the engine at `soffice` into a fresh private folder,
-// waits as `waits` says (killing the engine when it overruns), and moves the result onto `target`
-// only when the engine ended normally and left a non-empty file. The folder is always removed;
-// an existing target is only touched by the final move.
-ExportOutcome exportToPdf(const QString &soffice, const QString &source, const QString &target,
-                          const ExportWaits &waits);
 
 } // namespace Tavrin

@@ -35,7 +35,10 @@ QStringList launchLogMessages(const QString &logPath)
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const qsizetype at = line.indexOf(separator);
-        messages << (at < 0 ? line : line.mid(at + separator.size()));
+        const QString message = at < 0 ? line : line.mid(at + separator.size());
+        // The sweep's own note (no display to sweep) comes whenever the launcher's first sweep does.
+        if (!message.startsWith(QLatin1String("title sweep: ")))
+            messages << message;
     }
     return messages;
 }

@@ -12,7 +12,8 @@ bool writeTestFile(const QString &path, const QByteArray &content, bool executab
 // The whole content of `path`, or an empty array when it cannot be read.
 QByteArray readTestFile(const QString &path);
 
-// The messages of the launch log at `logPath`, oldest first, each without its "timestamp | " head.
+// The launch decisions in the launch log at `logPath`, oldest first, each without its
+// "timestamp | " head; the title sweep's notes, which come at no fixed point, are left out.
 QStringList launchLogMessages(const QString &logPath);
 
 // "-env:UserInstallation=" with the file URL of the suite's engine profile under the current

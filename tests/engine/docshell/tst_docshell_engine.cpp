@@ -2,6 +2,7 @@
 #include "engine_adapter.h"
 #include "engine_documents.h"
 #include "pdf_export.h"
+#include "pdf_export_job.h"
 
 #include "temp_home.h"
 #include "window_driver.h"
@@ -11,12 +12,31 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QUrl>
 #include <QtTest>
 
 using namespace Tavrin;
 using namespace tavrin::test;
+
+Q_DECLARE_METATYPE(Tavrin::ExportOutcome)
+
+namespace {
+
+// One export through the job, waited for on the event loop as the window would.
+ExportOutcome runExport(const QString &soffice, const ExportRoute &route, const QString &source, const QString &target)
+{
+    PdfExportJob job(soffice, route, source, target);
+    QSignalSpy finished(&job, &PdfExportJob::finished);
+    job.start();
+    if (finished.isEmpty() && !finished.wait(180000))
+        return {false, false, QStringLiteral("the export did not finish")};
+    return finished.first().first().value<ExportOutcome>();
+}
+
+} // namespace
 
 // Every engine process here runs with the temporary home as its profile's home and has a
 // document of that home on its command line, so the home's path finds all of them. The order of
@@ -64,7 +84,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 
         const EngineAdapter adapter;
-        const ExportOutcome outcome = exportToPdf(adapter.sofficePath(), source, target, ExportWaits{});
+        const ExportOutcome outcome = runExport(adapter.sofficePath(), ExportRoute{}, source, target);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
         QCOMPARE(outcome.message, "Exported PDF: " + target);
         QVERIFY2(pdfText(target).contains(marker), qPrintable(pdfText(target)));
@@ -91,15 +111,17 @@ private slots:
         m_windowDocument = document; // left open for the next test
     }
 
-    void exportIsHandedToARunningEngine()
+    // With the user's engine open, the export runs an engine of its own on a throw-away profile:
+    // it is never handed to the open one, which stays as it was.
+    void exportBesideARunningEngine()
     {
         QVERIFY2(!m_windowDocument.isEmpty(), "needs the Writer window of the previous test");
         const QList<qint64> gui = processesWithArgument(m_windowDocument);
         QVERIFY(!gui.isEmpty());
         const QString source = makeEngineDocument(m_docs, QStringLiteral("Zweites Dokument ä.docx"),
-                                                  QStringLiteral("docx"), QStringLiteral("TAVRIN-MARKER-HANDED"));
+                                                  QStringLiteral("docx"), QStringLiteral("TAVRIN-MARKER-BESIDE"));
         QVERIFY(!source.isEmpty());
-        const QString target = m_home.filePath(QStringLiteral("Exports/handed over.pdf"));
+        const QString target = m_home.filePath(QStringLiteral("Exports/beside.pdf"));
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 
         BoxRecorder boxes;
@@ -111,13 +133,44 @@ private slots:
             answerFileDialog(source, [&targetDialog, target] { targetDialog = answerFileDialog(target); });
         actionTexted(menuTitled(&window, QStringLiteral("&File"))->actions(), QStringLiteral("Export as &PDF"))->trigger();
         QVERIFY(sourceDialog->seen && targetDialog && targetDialog->seen);
+        QVERIFY(window.isExporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isExporting(), 180000);
         QCOMPARE(window.statusBar()->currentMessage(), "Exported PDF: " + target);
         QVERIFY(boxes.boxes().isEmpty());
-        QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-HANDED")), qPrintable(pdfText(target)));
-        // The running engine did the work and is still there.
+        QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-BESIDE")), qPrintable(pdfText(target)));
+        QVERIFY(processesWithArgument(source).isEmpty());
+        // The open engine is still there and never saw the export's document.
         for (const qint64 pid : gui)
             QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+        stopOurEngines();
+        QVERIFY(processesWithArgument(m_home.path()).isEmpty());
+    }
+
+    // A suite engine running on the suite profile does the conversion that a client on that
+    // profile hands to it; the client returns once the PDF is complete.
+    void exportHandedToTheSuiteEngine()
+    {
+        const QString profileFolder = m_home.filePath(QStringLiteral("suite-profile"));
+        const QString profile = QUrl::fromLocalFile(profileFolder).toString(QUrl::FullyEncoded);
+        const QString opened = makeEngineDocument(m_docs, QStringLiteral("Suite window.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-SUITE-WINDOW"));
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(QProcess::startDetached(QStringLiteral("/usr/bin/soffice"),
+                                        {"-env:UserInstallation=" + profile, "--writer", "--norestore", opened}));
+        QVERIFY(!waitForWindowTitle(QStringLiteral("Suite window"), 120000).isEmpty());
+        const QList<qint64> suite = processesWithArgument(profileFolder);
+        QVERIFY(!suite.isEmpty());
+
+        const QString source = makeEngineDocument(m_docs, QStringLiteral("Handed over.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-HANDED"));
+        QVERIFY(!source.isEmpty());
+        const QString target = m_home.filePath(QStringLiteral("Exports/handed over.pdf"));
+        const ExportOutcome outcome = runExport(QStringLiteral("/usr/bin/soffice"),
+                                                ExportRoute{ExportRoute::Kind::SuiteEngine, profile, {}}, source, target);
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-HANDED")), qPrintable(pdfText(target)));
+        // The suite engine did the work: it is still the only engine on its profile.
+        QCOMPARE(processesWithArgument(profileFolder), suite);
         stopOurEngines();
         QVERIFY(processesWithArgument(m_home.path()).isEmpty());
     }

@@ -5,12 +5,16 @@
 #include "modal_driver.h"
 #include "temp_home.h"
 #include "test_files.h"
+#include "unreadable_file.h"
 #include "window_driver.h"
 
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Tavrin;
 using namespace tavrin::test;
@@ -87,7 +91,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QStringList, filters);
         QFETCH(QString, engineSwitch);
-        DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine(), ExportWaits{});
+        DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine());
         // Detached starts may record out of order; each is awaited before the next.
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         const QString chosen = doc(QStringLiteral("Ünïcode plan.docx"));
@@ -108,7 +112,8 @@ private slots:
 
     void openCancelledChangesNothing()
     {
-        DocWindow window(Write, doc("a.docx"), fakeEngine(), ExportWaits{});
+        touch(doc("a.docx"));
+        DocWindow window(Write, doc("a.docx"), fakeEngine());
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         const QString status = window.statusBar()->currentMessage();
         const auto dialog = answerFileDialog(QString());
@@ -122,7 +127,7 @@ private slots:
 
     void openWithoutEngineStillRecordsThePath()
     {
-        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        DocWindow window(Write, QString(), EngineSources{});
         const QString chosen = doc("b.docx");
         touch(chosen);
         answerFileDialog(chosen);
@@ -148,7 +153,10 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, boxTitle);
         QFETCH(QString, status);
-        DocWindow window(Write, doc("c.docx"), EngineSources{}, ExportWaits{});
+        touch(doc("c.docx"));
+        DocWindow window(Write, doc("c.docx"), EngineSources{});
+        QCOMPARE(window.currentFile(), doc("c.docx"));
+        window.setStatus(QStringLiteral("before"));
         trigger(window, "&File", entry);
         QCOMPARE(window.statusBar()->currentMessage(), status);
         if (boxTitle.isEmpty()) {
@@ -164,7 +172,7 @@ private slots:
     {
         const QString folder = m_home->filePath(QStringLiteral("not-a-program"));
         QDir().mkpath(folder);
-        DocWindow window(Write, QString(), EngineSources{folder, {}, {}}, ExportWaits{});
+        DocWindow window(Write, QString(), EngineSources{folder, {}, {}});
         QVERIFY(!window.isVisible());
         QCOMPARE(m_boxes->boxes().size(), 1);
         QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Engine error"));
@@ -174,7 +182,8 @@ private slots:
 
     void newThenPrintAndSaveAsNeedADocument()
     {
-        DocWindow window(Write, doc("d.docx"), fakeEngine(), ExportWaits{});
+        touch(doc("d.docx"));
+        DocWindow window(Write, doc("d.docx"), fakeEngine());
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         trigger(window, "&File", "&New");
         QCOMPARE(m_engine->waitForRuns(2).size(), 2);
@@ -201,7 +210,8 @@ private slots:
     void saveAsAndPrintWithADocument()
     {
         const QString path = doc("e f.docx");
-        DocWindow window(Sheets, path, fakeEngine(), ExportWaits{});
+        touch(path);
+        DocWindow window(Sheets, path, fakeEngine());
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         window.setStatus(QStringLiteral("before"));
         trigger(window, "&File", "Save &As…");
@@ -223,14 +233,18 @@ private slots:
         QTest::addColumn<bool>("viaButton");
         QTest::newRow("edit entry, no document") << "" << false;
         QTest::newRow("button, no document") << "" << true;
-        QTest::newRow("edit entry, document") << "/d/x.docx" << false;
-        QTest::newRow("button, document") << "/d/x.docx" << true;
+        QTest::newRow("edit entry, document") << "x.docx" << false;
+        QTest::newRow("button, document") << "x.docx" << true;
     }
     void reopenCurrentDocument()
     {
         QFETCH(QString, initialPath);
         QFETCH(bool, viaButton);
-        DocWindow window(Present, initialPath, fakeEngine(), ExportWaits{});
+        if (!initialPath.isEmpty()) {
+            initialPath = doc(initialPath);
+            touch(initialPath);
+        }
+        DocWindow window(Present, initialPath, fakeEngine());
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         if (viaButton)
             window.centralWidget()->findChildren<QPushButton *>().at(2)->click();
@@ -245,9 +259,119 @@ private slots:
         QCOMPARE(RecentStore::load().size(), initialPath.isEmpty() ? 0 : 1);
     }
 
+    // What cannot be opened is named in the status bar; nothing is started and nothing is stored.
+    void openRefusesWhatCannotOpen_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("fromRecentList");
+        QTest::addColumn<QString>("reason");
+        const QList<QPair<QString, QString>> fixtures{
+            {"missing", "the file does not exist."},
+            {"directory", "it is a folder, not a document."},
+            {"unreadable", "the file cannot be read."},
+            {"link loop", "it is a link that leads to no file."},
+            {"fifo", "it is not a regular file."},
+        };
+        for (const auto &fixture : fixtures) {
+            QTest::addRow("%s, startup document", qPrintable(fixture.first)) << fixture.first << false << fixture.second;
+            QTest::addRow("%s, recent list", qPrintable(fixture.first)) << fixture.first << true << fixture.second;
+        }
+    }
+    void openRefusesWhatCannotOpen()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, fromRecentList);
+        QFETCH(QString, reason);
+        const QString path = doc(QStringLiteral("x.docx"));
+        QDir().mkpath(doc(QString()));
+        std::unique_ptr<UnreadableFile> unreadable;
+        if (fixture == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (fixture == QLatin1String("unreadable")) {
+            touch(path);
+            unreadable = std::make_unique<UnreadableFile>(path);
+            if (!unreadable->isEffective())
+                QSKIP("this machine cannot make a file unreadable for the test user");
+        } else if (fixture == QLatin1String("link loop")) {
+            QVERIFY(QFile::link(doc(QStringLiteral("y.docx")), path));
+            QVERIFY(QFile::link(path, doc(QStringLiteral("y.docx"))));
+        } else if (fixture == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const QString message = "Cannot open " + path + ": " + reason;
+        if (fromRecentList) {
+            const QString good = doc(QStringLiteral("good.docx"));
+            touch(good);
+            RecentStore::push(good);
+            RecentStore::push(path);
+            DocWindow window(Write, good, fakeEngine());
+            QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+            auto *list = window.findChild<QListWidget *>();
+            QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), path);
+            emit list->itemActivated(list->item(0));
+            QCOMPARE(window.statusBar()->currentMessage(), message);
+            QCOMPARE(window.currentFile(), good);
+            QCOMPARE(RecentStore::load(), QStringList({good, path}));
+            // A start that works is recorded; the refused one never shows up beside it.
+            trigger(window, "&Edit", "Open in engine for editing");
+            const auto runs = m_engine->waitForRuns(2);
+            QCOMPARE(runs.size(), 2);
+            for (const ProgramRecord &run : runs)
+                QCOMPARE(run.arguments, editionEngineArguments(QStringLiteral("--writer"), {good}));
+        } else {
+            DocWindow window(Write, path, fakeEngine());
+            QCOMPARE(window.statusBar()->currentMessage(), message);
+            QCOMPARE(window.currentFile(), QString());
+            QVERIFY(RecentStore::load().isEmpty());
+            trigger(window, "&File", "&New");
+            const auto runs = m_engine->waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments, editionEngineArguments(QStringLiteral("--writer")));
+        }
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    // A link to a document opens; the store keeps the link's absolute path.
+    void linkToADocumentOpens()
+    {
+        const QString real = doc(QStringLiteral("real.docx"));
+        touch(real);
+        const QString link = doc(QStringLiteral("link.docx"));
+        QVERIFY(QFile::link(real, link));
+        DocWindow window(Write, link, fakeEngine());
+        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + link);
+        QCOMPARE(RecentStore::load(), QStringList{link});
+        const auto runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments, editionEngineArguments(QStringLiteral("--writer"), {link}));
+    }
+
+    // Print reports an engine that cannot be started, through the window's error path.
+    void printReportsAFailedStart()
+    {
+        const QString document = doc(QStringLiteral("p.docx"));
+        touch(document);
+        const QString notAProgram = m_home->filePath(QStringLiteral("engine/not-a-program"));
+        QDir().mkpath(QFileInfo(notAProgram).absolutePath());
+        {
+            QFile file(notAProgram);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("no program");
+        }
+        DocWindow window(Write, document, EngineSources{notAProgram, {}, {}});
+        QCOMPARE(window.currentFile(), document);
+        m_boxes->clear();
+        window.setStatus(QStringLiteral("before print"));
+        trigger(window, "&File", "&Print…");
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Failed to launch LibreOffice engine process."));
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Engine error"));
+        QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Failed to launch LibreOffice engine process."));
+    }
+
     void exitClosesTheWindow()
     {
-        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        DocWindow window(Write, QString(), EngineSources{});
         window.show();
         QVERIFY(window.isVisible());
         trigger(window, "&File", "E&xit");

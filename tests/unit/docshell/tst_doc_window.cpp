@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, hasIcon);
         QFETCH(QString, tagLine);
-        DocWindow window(static_cast<AppKind>(kind), QString(), EngineSources{}, ExportWaits{});
+        DocWindow window(static_cast<AppKind>(kind), QString(), EngineSources{});
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(window.windowIcon().isNull(), !hasIcon);
         QCOMPARE(window.size(), QSize(1100, 720));
@@ -153,29 +153,47 @@ private slots:
     void statusAfterConstruction_data()
     {
         QTest::addColumn<bool>("engine");
-        QTest::addColumn<QString>("initialPath");
+        QTest::addColumn<QString>("initialPath"); // "<home>" stands for the temporary home
+        QTest::addColumn<QString>("stored");      // what the recent store and the engine get
         QTest::addColumn<QString>("status");
-        QTest::newRow("no engine") << false << "" << "LibreOffice engine not detected. Reinstall to repair.";
-        QTest::newRow("no engine, document") << false << "/d/a.docx" << "LibreOffice engine not detected. Reinstall to repair.";
-        QTest::newRow("engine, new document") << true << "" << "New document opened in engine (--writer)";
-        QTest::newRow("engine, document") << true << "/d/a b.docx" << "Opened in engine: /d/a b.docx";
+        QTest::newRow("no engine") << false << "" << "" << "LibreOffice engine not detected. Reinstall to repair.";
+        QTest::newRow("no engine, document") << false << "<home>/d/a.docx" << "<home>/d/a.docx"
+                                             << "LibreOffice engine not detected. Reinstall to repair.";
+        QTest::newRow("engine, new document") << true << "" << "" << "New document opened in engine (--writer)";
+        QTest::newRow("engine, document") << true << "<home>/d/a b.docx" << "<home>/d/a b.docx"
+                                          << "Opened in engine: <home>/d/a b.docx";
+        QTest::newRow("engine, relative path made absolute")
+            << true << "d/./a b.docx" << "<home>/d/a b.docx" << "Opened in engine: <home>/d/a b.docx";
     }
     void statusAfterConstruction()
     {
         QFETCH(bool, engine);
         QFETCH(QString, initialPath);
+        QFETCH(QString, stored);
         QFETCH(QString, status);
-        DocWindow window(Write, initialPath, engine ? fakeEngine() : EngineSources{}, ExportWaits{});
+        initialPath.replace(QLatin1String("<home>"), m_home->path());
+        stored.replace(QLatin1String("<home>"), m_home->path());
+        status.replace(QLatin1String("<home>"), m_home->path());
+        if (!stored.isEmpty()) {
+            QDir().mkpath(m_home->filePath(QStringLiteral("d")));
+            QFile file(stored);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // A relative startup document is taken relative to the current folder.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_home->path());
+        DocWindow window(Write, initialPath, engine ? fakeEngine() : EngineSources{});
+        QDir::setCurrent(previous);
         QCOMPARE(window.statusBar()->currentMessage(), status);
-        QCOMPARE(window.currentFile(), initialPath);
+        QCOMPARE(window.currentFile(), stored);
         // The startup document is stored, but this window's lists were read before.
-        QCOMPARE(RecentStore::load(), initialPath.isEmpty() ? QStringList() : QStringList{initialPath});
+        QCOMPARE(RecentStore::load(), stored.isEmpty() ? QStringList() : QStringList{stored});
         QVERIFY(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().isEmpty());
         QCOMPARE(window.findChild<QListWidget *>()->count(), 0);
         if (engine) {
             QStringList expected = editionEngineArguments(QStringLiteral("--writer"));
-            if (!initialPath.isEmpty())
-                expected << initialPath;
+            if (!stored.isEmpty())
+                expected << stored;
             const auto runs = m_engine->waitForRuns(1);
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().arguments, expected);
@@ -194,7 +212,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, engine);
-        DocWindow window(static_cast<AppKind>(kind), QString(), engine ? fakeEngine() : EngineSources{}, ExportWaits{});
+        DocWindow window(static_cast<AppKind>(kind), QString(), engine ? fakeEngine() : EngineSources{});
         const QString name = brandFor(static_cast<AppKind>(kind)).displayName;
         actionTexted(menuTitled(&window, "&Help")->actions(), "About " + name)->trigger();
         QCOMPARE(m_boxes->boxes().size(), 1);
@@ -209,7 +227,7 @@ private slots:
         const QString absolute = m_home->filePath(QStringLiteral("Docs/plan.odt"));
         RecentStore::push(absolute);
         RecentStore::push(QStringLiteral("C:/Docs/report.docx"));
-        DocWindow window(Write, QString(), EngineSources{}, ExportWaits{});
+        DocWindow window(Write, QString(), EngineSources{});
         QMenu *recent = menuTitled(&window, "&File")->findChildren<QMenu *>().first();
         QCOMPARE(recent->title(), QStringLiteral("Open &Recent"));
         QCOMPARE(describe(recent->actions()), QStringList({"C:/Docs/report.docx", absolute}));
@@ -236,10 +254,16 @@ private slots:
     void activatingARecentEntryOpensIt()
     {
         QFETCH(bool, fromList);
-        const QStringList stored{"/d/one.docx", "/d/two, \"three\".docx", "/d/four.docx"};
+        QStringList stored;
+        for (const char *name : {"one.docx", "two, \"three\" & more.docx", "four.docx"}) {
+            stored << m_home->filePath(QStringLiteral("d/") + QString::fromUtf8(name));
+            QDir().mkpath(m_home->filePath(QStringLiteral("d")));
+            QFile file(stored.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         for (auto it = stored.crbegin(); it != stored.crend(); ++it)
             RecentStore::push(*it);
-        DocWindow window(Write, QString(), fakeEngine(), ExportWaits{});
+        DocWindow window(Write, QString(), fakeEngine());
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         auto *list = window.findChild<QListWidget *>();
         if (fromList)
@@ -256,6 +280,57 @@ private slots:
         // The lists keep the order they were built with.
         QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), stored.at(0));
         QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    // Entries as the user wrote them: no blank lines, "&" shown as itself, never more than the cap.
+    void recentEntriesAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("menuTexts");
+        QTest::newRow("empty entries dropped") << QByteArray("[recent]\npaths=/d/a.docx, , /d/b.docx, \"\"\n")
+                                               << QStringList{"/d/a.docx", "/d/b.docx"}
+                                               << QStringList{"/d/a.docx", "/d/b.docx"};
+        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList() << QStringList();
+        QTest::newRow("ampersands") << QByteArray("[recent]\npaths=/d/R&D.docx, /d/&&x&.docx\n")
+                                    << QStringList{"/d/R&D.docx", "/d/&&x&.docx"}
+                                    << QStringList{"/d/R&&D.docx", "/d/&&&&x&&.docx"};
+        QByteArray many("[recent]\npaths=");
+        QStringList first20;
+        for (int i = 0; i < 10000; ++i) {
+            const QString path = QStringLiteral("/h/%1.docx").arg(i);
+            many += (i ? ", " : "") + path.toUtf8();
+            if (i < 20)
+                first20 << path;
+        }
+        QTest::newRow("10,000 entries: the first 20") << QByteArray(many + "\n") << first20 << first20;
+    }
+    void recentEntriesAsWritten()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, menuTexts);
+        QFile file(RecentStore::settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(store);
+        file.close();
+        DocWindow window(Write, QString(), EngineSources{});
+        const QList<QAction *> entries = menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions();
+        QStringList texts;
+        QStringList shown;
+        for (QAction *entry : entries) {
+            texts << entry->text();
+            shown << entry->iconText(); // the text with the mnemonic markers taken out
+        }
+        QCOMPARE(texts, menuTexts);
+        QCOMPARE(shown, paths);
+        auto *list = window.findChild<QListWidget *>();
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i) {
+            listed << list->item(i)->data(Qt::UserRole).toString();
+            QVERIFY(list->item(i)->text().startsWith(QFileInfo(paths.at(i)).fileName() + QStringLiteral("   —   ")));
+        }
+        QCOMPARE(listed, paths);
     }
 };
 

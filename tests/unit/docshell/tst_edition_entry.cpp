@@ -32,18 +32,21 @@ private slots:
         QTest::newRow("sheets, nothing given") << QStringLiteral(TAVRIN_SHEETS_PROGRAM) << "Tavrin Sheets"
                                                << QStringList() << QStringList{"--calc", "--norestore"};
         QTest::newRow("present, a document") << QStringLiteral(TAVRIN_PRESENT_PROGRAM) << "Tavrin Present"
-                                             << QStringList{"/d/deck.pptx"}
-                                             << QStringList{"--impress", "--norestore", "/d/deck.pptx"};
+                                             << QStringList{"<home>/d/deck.pptx"}
+                                             << QStringList{"--impress", "--norestore", "<home>/d/deck.pptx"};
         QTest::newRow("two arguments: the first is taken")
-            << write << "Tavrin Write" << QStringList{"/d/a.docx", "/d/b.docx"}
-            << QStringList{"--writer", "--norestore", "/d/a.docx"};
+            << write << "Tavrin Write" << QStringList{"<home>/d/a.docx", "<home>/d/b.docx"}
+            << QStringList{"--writer", "--norestore", "<home>/d/a.docx"};
         QTest::newRow("Qt's own options are not documents")
-            << write << "Tavrin Write" << QStringList{"-style", "fusion", "-reverse", "/d/c.docx"}
-            << QStringList{"--writer", "--norestore", "/d/c.docx"};
+            << write << "Tavrin Write" << QStringList{"-style", "fusion", "-reverse", "<home>/d/c.docx"}
+            << QStringList{"--writer", "--norestore", "<home>/d/c.docx"};
         QTest::newRow("only a Qt option") << write << "Tavrin Write" << QStringList{"-reverse"}
                                           << QStringList{"--writer", "--norestore"};
-        QTest::newRow("non-ASCII name") << write << "Tavrin Write" << QStringList{"/d/Résumé Ωmega 東京 🚀.docx"}
-                                        << QStringList{"--writer", "--norestore", "/d/Résumé Ωmega 東京 🚀.docx"};
+        QTest::newRow("non-ASCII name") << write << "Tavrin Write" << QStringList{"<home>/d/Résumé Ωmega 東京 🚀.docx"}
+                                        << QStringList{"--writer", "--norestore", "<home>/d/Résumé Ωmega 東京 🚀.docx"};
+        // Started from the document's folder: the engine and the recent list get the absolute path.
+        QTest::newRow("relative name") << write << "Tavrin Write" << QStringList{"rel.docx"}
+                                       << QStringList{"--writer", "--norestore", "<home>/d/rel.docx"};
     }
     void startupDocument()
     {
@@ -51,6 +54,17 @@ private slots:
         QFETCH(QString, appName);
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, engineArguments);
+        // The named documents exist: what cannot be opened is never handed over.
+        for (QString &argument : arguments)
+            argument.replace(QLatin1String("<home>"), m_home->path());
+        for (QString &argument : engineArguments)
+            argument.replace(QLatin1String("<home>"), m_home->path());
+        const QString folder = m_home->filePath(QStringLiteral("d"));
+        QVERIFY(QDir().mkpath(folder));
+        if (engineArguments.size() > 2) {
+            QFile document(engineArguments.last());
+            QVERIFY(document.open(QIODevice::WriteOnly));
+        }
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")));
         QVERIFY(engine.isValid());
 
@@ -59,6 +73,7 @@ private slots:
         env.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         edition.setProcessEnvironment(env);
+        edition.setWorkingDirectory(folder);
         edition.start(program, arguments);
         QVERIFY(edition.waitForStarted(5000));
         const auto runs = engine.waitForRuns(1, 15000);

@@ -6,10 +6,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace Tavrin;
 using tavrin::test::TempHome;
@@ -117,7 +123,7 @@ private slots:
         QFETCH(QStringList, after);
         if (!before.isEmpty())
             writeList(before);
-        QCOMPARE(RecentStore::load(), before);
+        QCOMPARE(RecentStore::load(), before.mid(0, RecentStore::maxEntries));
         RecentStore::push(path);
         QCOMPARE(RecentStore::load(), after);
     }
@@ -196,7 +202,10 @@ private slots:
                                         << QStringList{"C:/a.docx", "C:/b.docx"};
         QByteArray many("[recent]\npaths=");
         many += numbered(QStringLiteral("/h/"), 25).join(QStringLiteral(", ")).toUtf8() + "\n";
-        QTest::newRow("25 entries") << many << numbered(QStringLiteral("/h/"), 25);
+        QTest::newRow("25 entries: the first 20 read") << many << numbered(QStringLiteral("/h/"), 20);
+        QTest::newRow("empty entries") << QByteArray("[recent]\npaths=C:/a.docx, , C:/b.docx, \"\", \"  \"\n")
+                                       << QStringList{"C:/a.docx", "C:/b.docx"};
+        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList();
     }
     void damagedFiles()
     {
@@ -206,6 +215,94 @@ private slots:
         QCOMPARE(RecentStore::load(), readable);
         RecentStore::push(QStringLiteral("/new.docx"));
         QCOMPARE(RecentStore::load(), (QStringList{QStringLiteral("/new.docx")} + readable).mid(0, 20));
+    }
+
+    void emptyPathIsNeverStored_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "   ";
+    }
+    void emptyPathIsNeverStored()
+    {
+        QFETCH(QString, path);
+        RecentStore::push(QStringLiteral("/d/a"));
+        QVERIFY(!RecentStore::push(path));
+        QCOMPARE(RecentStore::load(), QStringList{QStringLiteral("/d/a")});
+    }
+
+    void removals()
+    {
+        const QString present = m_home->filePath(QStringLiteral("present.docx"));
+        QFile file(present);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (const QString &path : {QStringLiteral("/gone/a.docx"), present, QStringLiteral("/gone/b.docx"),
+                                    QStringLiteral("/d/keep.docx")})
+            RecentStore::push(path);
+        QVERIFY(RecentStore::remove(QStringLiteral("/d/keep.docx")));
+        QCOMPARE(RecentStore::load(), QStringList({"/gone/b.docx", present, "/gone/a.docx"}));
+        QVERIFY(RecentStore::remove(QStringLiteral("/not/listed.docx")));
+        QCOMPARE(RecentStore::load(), QStringList({"/gone/b.docx", present, "/gone/a.docx"}));
+        QVERIFY(RecentStore::removeMissing());
+        QCOMPARE(RecentStore::load(), QStringList{present});
+        QVERIFY(RecentStore::remove(present));
+        QVERIFY(RecentStore::load().isEmpty());
+        QVERIFY(!fileBytes(RecentStore::settingsPath()).contains("paths"));
+    }
+
+    // A change waits for the lock that another program holds, and gives up after a bounded wait.
+    void changesWaitForTheLock()
+    {
+        RecentStore::push(QStringLiteral("/d/a"));
+        QLockFile held(RecentStore::settingsPath() + QStringLiteral(".recent-lock"));
+        QVERIFY(held.tryLock(0));
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!RecentStore::push(QStringLiteral("/d/b")));
+        QVERIFY(waited.elapsed() >= RecentStore::lockWaitMs);
+        QVERIFY(!RecentStore::clear());
+        QVERIFY(!RecentStore::remove(QStringLiteral("/d/a")));
+        QVERIFY(!RecentStore::removeMissing());
+        QCOMPARE(RecentStore::load(), QStringList{QStringLiteral("/d/a")});
+        held.unlock();
+        QVERIFY(RecentStore::push(QStringLiteral("/d/b")));
+        QCOMPARE(RecentStore::load(), QStringList({"/d/b", "/d/a"}));
+    }
+
+    // Editions started together: 8 processes push into one store at once; no entry is lost.
+    void concurrentWriters()
+    {
+        constexpr int writers = 8;
+        constexpr int entriesEach = 2; // 16 in all, within the store's 20
+        for (int round = 1; round <= 10; ++round) {
+            QVERIFY(RecentStore::clear());
+            std::vector<std::unique_ptr<QProcess>> processes;
+            for (int w = 0; w < writers; ++w) {
+                auto process = std::make_unique<QProcess>();
+                process->setProcessChannelMode(QProcess::ForwardedChannels);
+                process->start(QStringLiteral(TAVRIN_RECENT_PUSHER),
+                               {QCoreApplication::applicationName(), QStringLiteral("/w%1/").arg(w),
+                                QString::number(entriesEach)});
+                processes.push_back(std::move(process));
+            }
+            for (auto &process : processes) {
+                QVERIFY(process->waitForFinished(30000));
+                QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(process->exitCode(), 0);
+            }
+            const QStringList stored = RecentStore::load();
+            QStringList missing;
+            for (int w = 0; w < writers; ++w) {
+                for (int i = 1; i <= entriesEach; ++i) {
+                    const QString entry = QStringLiteral("/w%1/%2.docx").arg(w).arg(i);
+                    if (!stored.contains(entry))
+                        missing << entry;
+                }
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("round %1 lost %2").arg(round).arg(missing.join(", "))));
+            QCOMPARE(stored.size(), writers * entriesEach);
+        }
     }
 
     void fileThatIsAFolder()

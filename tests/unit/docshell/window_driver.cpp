@@ -39,7 +39,7 @@ void BoxRecorder::answerActiveBox(int attemptsLeft)
         return;
     }
     m_boxes << Box{box->windowTitle(), box->text()};
-    QAbstractButton *button = box->button(QMessageBox::Yes);
+    QAbstractButton *button = box->button(m_answerNo && box->button(QMessageBox::Yes) ? QMessageBox::No : QMessageBox::Yes);
     if (!button)
         button = box->button(QMessageBox::Ok);
     if (!button)
@@ -66,6 +66,7 @@ std::shared_ptr<SeenDialog> answerFileDialog(const QString &path, std::function<
         const QStringList selected = dialog->selectedFiles();
         seen->selectedName = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
         seen->nameFilters = dialog->nameFilters();
+        seen->directory = dialog->directory().absolutePath();
         tavrin::test::answerFileDialogNow(dialog, path);
         if (then)
             then();

@@ -12,8 +12,9 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
-// Answers every message box the application shows, as a user would: Yes where the box asks
-// (replace an existing file), otherwise its Ok or default button. Records what each box said.
+// Answers every message box the application shows, as a user would: where the box asks (replace
+// an existing file) with the chosen answer, Yes unless told otherwise, otherwise its Ok or default
+// button. Records what each box said.
 class BoxRecorder : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 
     QList<Box> boxes() const { return m_boxes; }
     void clear() { m_boxes.clear(); }
+    // How a box with Yes and No buttons is answered from now on.
+    void answerQuestionsWithNo(bool no) { m_answerNo = no; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +41,7 @@ private:
     void answerActiveBox(int attemptsLeft);
 
     QList<Box> m_boxes;
+    bool m_answerNo = false;
 };
 
 // What a file dialog showed before it was answered.
@@ -46,6 +50,7 @@ struct SeenDialog
     bool seen = false;
     QString title;
     QString selectedName; // the file name the dialog proposed
+    QString directory;    // the folder it opened in
     QStringList nameFilters;
 };
 

@@ -55,8 +55,10 @@ private slots:
         QSignalSpy passes(sweeper, &SweepOwner::passDone);
         QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 3, 10000);
 
-        const QStringList log = test::launchLogMessages(launchLogPath());
-        QCOMPARE(log, QStringList{QStringLiteral("title sweep: no X11 display, engine window titles are left unchanged")});
+        const QList<QByteArray> lines = test::readTestFile(launchLogPath()).split('\n');
+        QCOMPARE(lines.size(), 2); // one line and the final line end
+        QVERIFY2(lines.first().endsWith(" | title sweep: no X11 display, engine window titles are left unchanged"),
+                 lines.first().constData());
     }
 
 private:
