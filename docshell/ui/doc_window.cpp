@@ -5,6 +5,7 @@
 #include "recent_store.h"
 #include "sweep_owner.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -319,7 +320,7 @@ bool DocWindow::isExporting() const
 
 void DocWindow::startExport(const QString &source, const QString &target)
 {
-    const ExportRoute route = m_exportRoute ? m_exportRoute() : defaultExportRoute();
+    const ExportRoute route = m_exportRoute ? m_exportRoute() : currentExportRoute(QCoreApplication::applicationDirPath());
     auto *job = new PdfExportJob(m_engine->sofficePath(), route, source, target, this);
     m_export = job;
     connect(job, &PdfExportJob::finished, this, [this, job](const ExportOutcome &outcome) {

@@ -1,5 +1,7 @@
 #include "pdf_export.h"
 
+#include "engine_profile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -48,6 +50,17 @@ ExportRoute defaultExportRoute()
     ExportRoute route;
     route.profileTemplate = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
                                 .filePath(QStringLiteral("conversion-profile"));
+    return route;
+}
+
+ExportRoute currentExportRoute(const QString &applicationDir)
+{
+    const tavrin::EngineProfile profile = tavrin::suiteEngineProfile(applicationDir);
+    if (!tavrin::suiteEngineRunning(profile))
+        return defaultExportRoute();
+    ExportRoute route;
+    route.kind = ExportRoute::Kind::SuiteEngine;
+    route.suiteProfileUrl = QUrl::fromLocalFile(profile.root).toString(QUrl::FullyEncoded);
     return route;
 }
 

@@ -27,6 +27,10 @@ struct ExportRoute
 // The cold route of an edition: its profile template lives in the per-user cache folder.
 ExportRoute defaultExportRoute();
 
+// The route for an export starting now: the suite's engine when one runs on the suite profile
+// (seen on `applicationDir`'s suite profile), otherwise the cold route.
+ExportRoute currentExportRoute(const QString &applicationDir);
+
 // A program and its arguments, each one argument.
 struct EngineCommand
 {

@@ -1,3 +1,5 @@
+#include "pdf_export.h"
+#include "pdf_export_job.h"
 #include "real_launcher.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -5,6 +7,8 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -78,6 +82,8 @@ private slots:
     void initTestCase()
     {
         m_home = std::make_unique<test::TempHome>();
+        // This process looks at the suite profile the programs it starts use, in the temporary home.
+        QStandardPaths::setTestModeEnabled(false);
         qunsetenv("TAVRIN_SOFFICE");
         m_profile = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel/user-profile"));
         m_profileArg = QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_profile).toString(QUrl::FullyEncoded);
@@ -126,6 +132,24 @@ private slots:
         QVERIFY2(!titles.contains(QStringLiteral("Tip of the Day")), qPrintable(titles.join(QLatin1String(" / "))));
         for (const QString &shown : titles)
             QVERIFY2(!shown.contains(QLatin1String("LibreOffice")), qPrintable(shown));
+
+        // An export now is handed to the running suite engine: the PDF is right, and no second
+        // engine is left behind.
+        const Tavrin::ExportRoute route = Tavrin::currentExportRoute(QStringLiteral(TAVRIN_APP_DIR));
+        QCOMPARE(int(route.kind), int(Tavrin::ExportRoute::Kind::SuiteEngine));
+        const QString target = m_home->filePath(QStringLiteral("Exports/consent.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        Tavrin::PdfExportJob job(QStringLiteral("/usr/bin/soffice"), route, m_document, target);
+        QSignalSpy finished(&job, &Tavrin::PdfExportJob::finished);
+        job.start();
+        QVERIFY(finished.wait(180000));
+        const auto outcome = finished.first().first().value<Tavrin::ExportOutcome>();
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        QVERIFY(text.readAllStandardOutput().contains("TAVRIN-MARKER"));
+        QCOMPARE(suiteEngines().size(), 1);
 
         launcher.stop();
         edition.kill();
