@@ -171,6 +171,45 @@ private slots:
         // Written back by the engine itself on its way out, after the edition seeded the profile.
         QVERIFY2(settings().contains(kGivenName), qPrintable(settings()));
     }
+
+    // Documents whose names look like the engine's switches, opened through the edition from their
+    // own folder by a relative name: each reaches the engine as a document.
+    void hostileNamesOpenAsDocuments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown"); // what the window title starts with
+        QTest::newRow("print switch") << "-p.docx" << "-p.docx";
+        QTest::newRow("headless switch") << "--headless" << "--headless";
+        QTest::newRow("URL-like") << "macro:x.docx" << "macro:x.docx";
+        QTest::newRow("quotes and non-ASCII") << "Plan \"B\" 'final' – Überblick 東京.docx"
+                                              << "Plan \"B\" 'final' – Überblick 東京.docx";
+    }
+    void hostileNamesOpenAsDocuments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const QString folder = QFileInfo(m_document).absolutePath();
+        const QString document = folder + QLatin1Char('/') + name;
+        QFile::remove(document);
+        QVERIFY(QFile::copy(m_document, document));
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+
+        QProcess edition;
+        edition.setWorkingDirectory(folder);
+        edition.start(QStringLiteral(TAVRIN_WRITE_PATH), {name});
+        QVERIFY(edition.waitForStarted(10000));
+        const QString title = test::waitForWindowTitle(shown + QStringLiteral(" - Tavrin Writer"), 120000);
+        QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));
+        // Nothing runs invisibly, nothing was printed or converted beside the documents.
+        for (const qint64 pid : suiteEngines()) {
+            const QList<QByteArray> arguments = test::readTestFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
+            QVERIFY2(!arguments.contains("--headless") && !arguments.contains("-p"), "the engine took a name for a switch");
+        }
+        QCOMPARE(suiteEngines().size(), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        edition.kill();
+        edition.waitForFinished(10000);
+    }
 };
 
 QTEST_MAIN(TestSuiteEngine)
