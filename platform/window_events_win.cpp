@@ -1,23 +1,36 @@
 #include "window_events.h"
 
-// Windows: the sweep's timer finds new and retitled windows; no event source yet.
+#include "window_change_hook.h"
+
+#include <memory>
+
+// Windows: out-of-context WinEvent hooks report windows shown and renamed in any process; Qt's
+// event loop pumps the messages that carry them.
 namespace tavrin::platform {
 
 class WindowEventsPrivate
 {
+public:
+    std::unique_ptr<WindowChangeHook> hook;
 };
 
 WindowEvents::WindowEvents(QObject *parent)
     : QObject(parent)
-    , d(nullptr)
+    , d(new WindowEventsPrivate)
 {
+    d->hook = std::make_unique<WindowChangeHook>([this](WindowChangeHook::Change, void *) { emit windowsChanged(); });
+    if (!d->hook->isInstalled())
+        d->hook.reset();
 }
 
-WindowEvents::~WindowEvents() = default;
+WindowEvents::~WindowEvents()
+{
+    delete d;
+}
 
 bool WindowEvents::isWatching() const
 {
-    return false;
+    return d->hook != nullptr;
 }
 
 } // namespace tavrin::platform
