@@ -5,7 +5,8 @@
 #include <memory>
 
 // Windows: out-of-context WinEvent hooks report windows shown and renamed in any process; Qt's
-// event loop pumps the messages that carry them.
+// event loop pumps the messages that carry them. Wine delivers none of them across processes, so
+// nothing here has been seen to work outside a real Windows: the sweep's timer stays at full pace.
 namespace tavrin::platform {
 
 class WindowEventsPrivate
@@ -28,9 +29,9 @@ WindowEvents::~WindowEvents()
     delete d;
 }
 
-bool WindowEvents::isWatching() const
+bool WindowEvents::replacesTimer() const
 {
-    return d->hook != nullptr;
+    return false;
 }
 
 } // namespace tavrin::platform

@@ -33,6 +33,7 @@ public:
     xcb_window_t root = XCB_WINDOW_NONE;
     xcb_atom_t clientList = XCB_ATOM_NONE;
     xcb_atom_t netWmName = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE; // a window the window manager has just shown (or iconified)
     std::unordered_set<xcb_window_t> watched;
 
     // Title changes of `window` reach us from now on; a window gone meanwhile costs an ignored error.
@@ -75,7 +76,8 @@ public:
                 const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
                 if (property->window == root && property->atom == clientList) {
                     clientsChanged = changed = true;
-                } else if (property->atom == XCB_ATOM_WM_NAME || property->atom == netWmName) {
+                } else if (property->atom == XCB_ATOM_WM_NAME || property->atom == netWmName
+                           || property->atom == wmState) {
                     changed = true;
                 }
                 break;
@@ -120,6 +122,7 @@ WindowEvents::WindowEvents(QObject *parent)
     d->root = screens.data->root;
     d->clientList = intern(connection, "_NET_CLIENT_LIST");
     d->netWmName = intern(connection, "_NET_WM_NAME");
+    d->wmState = intern(connection, "WM_STATE");
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, d->root, XCB_CW_EVENT_MASK, &rootMask);
     d->watchClients();
@@ -139,7 +142,7 @@ WindowEvents::~WindowEvents()
     delete d;
 }
 
-bool WindowEvents::isWatching() const
+bool WindowEvents::replacesTimer() const
 {
     return d->connection != nullptr;
 }

@@ -31,8 +31,11 @@ SweepOwner::SweepOwner(QObject *parent, int intervalMs, int safetyIntervalMs)
     : QObject(parent)
     , m_lock(lockPath())
     , m_timer(new QTimer(this))
+    , m_closeFollowUp(new QTimer(this))
     , m_safetyIntervalMs(safetyIntervalMs)
 {
+    m_closeFollowUp->setSingleShot(true);
+    connect(m_closeFollowUp, &QTimer::timeout, this, [this] { sweep(); });
     // The lock is held for the life of the sweeper: only a dead holder makes it stale, never age.
     m_lock.setStaleLockTime(0);
     connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
@@ -59,26 +62,31 @@ void SweepOwner::tick()
 
 void SweepOwner::startSweeping()
 {
+    // A dialog asked to close is asked again at the usual pace until it has gone, as a window that
+    // ignores one request (or comes back) sends no event of its own.
+    m_closeFollowUp->setInterval(m_timer->interval());
     auto *events = new platform::WindowEvents(this);
-    if (events->isWatching()) {
-        // Several events of one burst make one pass, run once the event loop is free again.
-        connect(events, &platform::WindowEvents::windowsChanged, this, [this] {
-            if (m_passPending)
-                return;
-            m_passPending = true;
-            QTimer::singleShot(0, this, [this] {
-                m_passPending = false;
-                sweep();
-            });
+    // Several events of one burst make one pass, run once the event loop is free again.
+    connect(events, &platform::WindowEvents::windowsChanged, this, [this] {
+        if (m_passPending)
+            return;
+        m_passPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_passPending = false;
+            sweep();
         });
+    });
+    if (events->replacesTimer())
         m_timer->setInterval(m_safetyIntervalMs);
-    }
     emit sweepingStarted();
 }
 
 void SweepOwner::sweep()
 {
-    if (!rewriteOfficeTitles() && !m_noWindowSystemNoted) {
+    const SweepPass pass = rewriteOfficeTitles();
+    if (pass.askedToClose)
+        m_closeFollowUp->start();
+    if (!pass.reached && !m_noWindowSystemNoted) {
         m_noWindowSystemNoted = true;
         emit noWindowSystem();
     }

@@ -45,6 +45,7 @@ private:
 
     QLockFile m_lock;
     QTimer *m_timer;
+    QTimer *m_closeFollowUp;
     int m_safetyIntervalMs;
     bool m_passPending = false;
     bool m_sweeping = false;

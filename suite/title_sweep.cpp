@@ -13,14 +13,17 @@ RaisedOnceSet s_raisedOnce;
 
 } // namespace
 
-bool rewriteOfficeTitles()
+SweepPass rewriteOfficeTitles()
 {
-    return platform::sweepTopWindows([](const platform::TopWindow &window) {
+    SweepPass pass;
+    pass.reached = platform::sweepTopWindows([&pass](const platform::TopWindow &window) {
         const platform::WindowAction action = decideWindow(window, s_raisedOnce);
         if (action.raise)
             s_raisedOnce.insert(window.handle);
+        pass.askedToClose = pass.askedToClose || action.close;
         return action;
     });
+    return pass;
 }
 
 } // namespace tavrin

@@ -93,7 +93,8 @@ private slots:
             waitForAnotherSweep();
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(!hasTemplateDialog());
+            // Should the engine bring the dialog back, the sweep asks it to close again.
+            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEventTimeoutMs);
             QCOMPARE(m_probe->netWmName(engineWindow), title);
         }
     }

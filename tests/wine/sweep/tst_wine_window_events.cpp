@@ -1,6 +1,7 @@
-// The WinEvent hooks that let the suite's sweep react at once to new and renamed windows, heard
-// across processes under Wine: one program of ours owns windows, another listens.
-#include "wine_record.h"
+// The WinEvent hooks that tell the suite's sweep of new and renamed windows, installed from a
+// program of their own under Wine. Wine (8.0, Debian 12) takes both out-of-context hooks but
+// delivers none of their events across processes, so their delivery needs a real Windows machine
+// (docs/windows-testing.md); the sweep's timer stays at full pace on Windows meanwhile.
 #include "wine_session.h"
 
 #include <QProcess>
@@ -13,42 +14,20 @@ class TestWineWindowEvents : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_wine.start(), qPrintable(m_wine.errorText()));
-        m_watcher = m_wine.startProgram(WineSession::program(QStringLiteral("hook_watcher")));
-        m_host = m_wine.startProgram(WineSession::program(QStringLiteral("window_host")));
-        QVERIFY(m_watcher->state() == QProcess::Running && m_host->state() == QProcess::Running);
-        QVERIFY(events().startsWith("hook=1\n"));
-    }
+    void initTestCase() { QVERIFY2(m_wine.start(), qPrintable(m_wine.errorText())); }
+    void cleanupTestCase() { m_wine.stop(); }
 
-    void cleanupTestCase()
+    void hooksInstall()
     {
-        if (m_watcher)
-            m_watcher->write("quit\n");
-        if (m_host)
-            m_host->write("quit\n");
-        m_wine.stop();
-    }
-
-    void shownAndRenamedWindowsAreHeard()
-    {
-        const QString title = QStringLiteral("Untitled 1 - LibreOffice Writer");
-        QVERIFY(WineSession::request(m_host, QStringLiteral("create 1 %1").arg(hexOf(title))).startsWith("window="));
-        QByteArray heard;
-        QTRY_VERIFY_WITH_TIMEOUT((heard += events(), heard.contains("shown " + hexOf(title).toLatin1())), 20000);
-
-        const QString renamed = QStringLiteral("Letter.odt - LibreOffice Writer");
-        WineSession::request(m_host, QStringLiteral("retitle 0 %1").arg(hexOf(renamed)));
-        QTRY_VERIFY_WITH_TIMEOUT((heard += events(), heard.contains("renamed " + hexOf(renamed).toLatin1())), 20000);
+        QProcess *watcher = m_wine.startProgram(WineSession::program(QStringLiteral("hook_watcher")));
+        QVERIFY(watcher->state() == QProcess::Running);
+        // Asked through the watcher's own message loop: the hooks are in place and the loop runs.
+        QCOMPARE(WineSession::request(watcher, QStringLiteral("events")), QByteArray("hook=1\n"));
+        watcher->write("quit\n");
     }
 
 private:
-    QByteArray events() { return WineSession::request(m_watcher, QStringLiteral("events")); }
-
     WineSession m_wine;
-    QProcess *m_watcher = nullptr;
-    QProcess *m_host = nullptr;
 };
 
 QTEST_GUILESS_MAIN(TestWineWindowEvents)
