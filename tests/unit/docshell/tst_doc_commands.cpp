@@ -1,6 +1,7 @@
 #include "doc_window.h"
 #include "recent_store.h"
 
+#include "ci_skip.h"
 #include "fake_program.h"
 #include "modal_driver.h"
 #include "temp_home.h"
@@ -291,7 +292,7 @@ private slots:
             touch(path);
             unreadable = std::make_unique<UnreadableFile>(path);
             if (!unreadable->isEffective())
-                QSKIP("this machine cannot make a file unreadable for the test user");
+                TAVRIN_SKIP_UNLESS_CI("this machine cannot make a file unreadable for the test user");
         } else if (fixture == QLatin1String("link loop")) {
             QVERIFY(QFile::link(doc(QStringLiteral("y.docx")), path));
             QVERIFY(QFile::link(path, doc(QStringLiteral("y.docx"))));

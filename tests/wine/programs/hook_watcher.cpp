@@ -3,6 +3,7 @@
 //   events → hook=<0|1>, then one line per event heard since the last ask:
 //            shown <title in hexadecimal UTF-8> / renamed <title in hexadecimal UTF-8>
 //   quit
+#include "command_thread.h"
 #include "tool_text.h"
 #include "window_change_hook.h"
 
@@ -17,15 +18,6 @@ using tavrin::platform::WindowChangeHook;
 
 namespace {
 
-constexpr UINT kCommandMessage = WM_APP + 1;
-
-void answer(const std::string &text)
-{
-    const std::string block = text + "end\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), block.data(), DWORD(block.size()), &written, nullptr);
-}
-
 std::wstring titleOf(HWND window)
 {
     wchar_t buffer[1024] = {};
@@ -33,39 +25,17 @@ std::wstring titleOf(HWND window)
     return std::wstring(buffer, length > 0 ? std::size_t(length) : 0);
 }
 
-// Standard input on its own thread: the main thread stays in its message loop, where the events arrive.
-DWORD WINAPI readCommands(LPVOID mainThread)
-{
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    std::string pending;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        pending.append(buffer, got);
-        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-            auto *line = new std::string(pending.substr(0, end));
-            pending.erase(0, end + 1);
-            PostThreadMessageW(DWORD(reinterpret_cast<std::uintptr_t>(mainThread)), kCommandMessage, 0,
-                               reinterpret_cast<LPARAM>(line));
-        }
-    }
-    PostThreadMessageW(DWORD(reinterpret_cast<std::uintptr_t>(mainThread)), WM_QUIT, 0, 0);
-    return 0;
-}
-
 } // namespace
 
 int wmain()
 {
     MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // the queue exists before anyone posts to it
     std::vector<std::string> heard;
     WindowChangeHook hook([&heard](WindowChangeHook::Change change, void *window) {
         heard.push_back((change == WindowChangeHook::Change::Shown ? "shown " : "renamed ")
                         + hexOf(titleOf(static_cast<HWND>(window))));
     });
-    const DWORD mainThread = GetCurrentThreadId();
-    CloseHandle(CreateThread(nullptr, 0, readCommands, reinterpret_cast<LPVOID>(std::uintptr_t(mainThread)), 0, nullptr));
+    startCommandReader();
 
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!message.hwnd && message.message == kCommandMessage) {

@@ -7,6 +7,7 @@
 //   quit
 // A window counts WM_CLOSE (and then closes as usual), WM_SETTEXT from others, and the changes of
 // its place in the stacking order (WM_WINDOWPOSCHANGING without SWP_NOZORDER).
+#include "command_thread.h"
 #include "tool_text.h"
 
 #include <windows.h>
@@ -19,8 +20,6 @@
 using namespace tavrin::wine;
 
 namespace {
-
-constexpr UINT kCommandMessage = WM_APP + 1;
 
 struct HostedWindow
 {
@@ -66,13 +65,6 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         }
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void answer(const std::string &text)
-{
-    const std::string block = text + "end\n";
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), block.data(), DWORD(block.size()), &written, nullptr);
 }
 
 std::string runCommand(const std::string &line)
@@ -128,27 +120,6 @@ std::string runCommand(const std::string &line)
     return {};
 }
 
-// Standard input is read on its own thread so that the window thread keeps answering the
-// messages other processes send (a cross-process SetWindowTextW waits for them).
-DWORD WINAPI readCommands(LPVOID mainThread)
-{
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    std::string pending;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(input, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-        pending.append(buffer, got);
-        for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-            auto *line = new std::string(pending.substr(0, end));
-            pending.erase(0, end + 1);
-            PostThreadMessageW(DWORD(reinterpret_cast<std::uintptr_t>(mainThread)), kCommandMessage, 0,
-                               reinterpret_cast<LPARAM>(line));
-        }
-    }
-    PostThreadMessageW(DWORD(reinterpret_cast<std::uintptr_t>(mainThread)), WM_QUIT, 0, 0);
-    return 0;
-}
-
 } // namespace
 
 int wmain()
@@ -159,11 +130,8 @@ int wmain()
     windowClass.lpszClassName = L"TavrinHostedWindow";
     RegisterClassW(&windowClass);
 
-    // Make sure this thread has a message queue before the reader posts to it.
+    startCommandReader();
     MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
-    const DWORD mainThread = GetCurrentThreadId();
-    CloseHandle(CreateThread(nullptr, 0, readCommands, reinterpret_cast<LPVOID>(std::uintptr_t(mainThread)), 0, nullptr));
 
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!message.hwnd && message.message == kCommandMessage) {
