@@ -123,7 +123,11 @@ private slots:
         QCOMPARE(window.currentFile(), doc("a.docx"));
         QCOMPARE(RecentStore::load(), QStringList{doc("a.docx")});
         QCOMPARE(window.statusBar()->currentMessage(), status);
-        QCOMPARE(m_engine->waitForRuns(2, 300).size(), 1);
+        // A New afterwards is the next start: the cancelled open started nothing before it.
+        trigger(window, "&File", "&New");
+        const auto runs = m_engine->waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--writer")));
     }
 
     void openWithoutEngineStillRecordsThePath()
