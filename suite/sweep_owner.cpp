@@ -40,7 +40,6 @@ SweepOwner::SweepOwner(QObject *parent, int intervalMs, int safetyIntervalMs)
     m_lock.setStaleLockTime(0);
     connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
     m_timer->start(intervalMs);
-    QTimer::singleShot(0, this, [this] { tick(); }); // the first try as soon as the event loop runs
 }
 
 SweepOwner::~SweepOwner()

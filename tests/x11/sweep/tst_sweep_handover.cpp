@@ -123,7 +123,8 @@ private slots:
         test::TempHome home;
         test::X11Probe probe;
         QVERIFY(probe.isValid());
-        SweepOwner sweeper(nullptr, 3600 * 1000, 3600 * 1000);
+        // Once it holds the lock, its timer waits an hour: X11's events replace it.
+        SweepOwner sweeper(nullptr, SweepOwner::defaultIntervalMs, 3600 * 1000);
         QSignalSpy passes(&sweeper, &SweepOwner::passDone);
         QVERIFY(passes.wait(20000)); // the pass that comes with taking the lock
 
