@@ -24,15 +24,6 @@ bool handlerWaiting()
     return !qApp->findChildren<QTimer *>(kPollName, Qt::FindDirectChildrenOnly).isEmpty();
 }
 
-void closeUnexpected(QWidget *modal)
-{
-    if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty())
-        box->buttons().first()->click();
-    else if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-    else
-        modal->close();
-}
 
 // Two ticks apart: other answerers (a test's own box recorder) act within one event-loop pass,
 // so a modal still open at the next tick with no handler waiting is one nobody will answer.
@@ -59,13 +50,23 @@ void armWatchdog()
         const QByteArray message = QStringLiteral("a modal window \"%1\" opened that no step of the test waits for")
                                        .arg(modal->windowTitle())
                                        .toUtf8();
-        closeUnexpected(modal);
+        closeModal(modal);
         QTest::qFail(message.constData(), __FILE__, __LINE__);
     });
     watchdog->start();
 }
 
 } // namespace
+
+void closeModal(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty())
+        box->buttons().first()->click();
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
 
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
 {

@@ -25,6 +25,10 @@ void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs 
 // cannot act on a box of the next. Call it from the test's cleanup().
 void cancelModalHandlers();
 
+// Closes a modal as its least committal answer would: a message box by its first button, a
+// dialog by rejecting it, anything else by closing it.
+void closeModal(QWidget *modal);
+
 // Runs the events already posted, and those they post in turn, until a sentinel queued behind
 // them has run: whatever the step before set off through the event loop has happened by then.
 void settleEvents();

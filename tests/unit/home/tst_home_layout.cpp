@@ -49,12 +49,7 @@ public:
             if (!modal || !modal->isVisible())
                 return;
             titles << modal->windowTitle();
-            if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty())
-                box->buttons().first()->click();
-            else if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            test::closeModal(modal);
         });
         m_poll.start(20);
     }
