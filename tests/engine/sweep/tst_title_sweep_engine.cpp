@@ -86,15 +86,16 @@ private slots:
         m_engineWindows << engineWindow;
 
         if (windowClass == "libreoffice-impress") {
-            // The engine shows its template dialog with a new presentation; the sweep closes it.
+            // The engine shows its template dialog with a new presentation; the sweep closes it. Both
+            // wait on the engine, which under a loaded machine can take a while to act on a close.
             QTRY_VERIFY_WITH_TIMEOUT(m_recorder->titlesSeen().contains(QStringLiteral("Select a Template")),
-                                     test::kEventTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEventTimeoutMs);
+                                     test::kEngineTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEngineTimeoutMs);
             waitForAnotherSweep();
             if (QTest::currentTestFailed())
                 return;
             // Should the engine bring the dialog back, the sweep asks it to close again.
-            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEventTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEngineTimeoutMs);
             QCOMPARE(m_probe->netWmName(engineWindow), title);
         }
     }
