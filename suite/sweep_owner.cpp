@@ -4,7 +4,6 @@
 #include "window_events.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -21,8 +20,15 @@ QString SweepOwner::lockPath()
     QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         display = QStringLiteral("none");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    display.replace(unsafe, QStringLiteral("_"));
+    // Kept to the characters a file name can always hold (a plain loop: no regular expression
+    // engine is loaded for this at start-up).
+    for (QChar &c : display) {
+        const char16_t u = c.unicode();
+        const bool safe = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'
+                          || u == '_' || u == '-';
+        if (!safe)
+            c = QLatin1Char('_');
+    }
 #endif
     return folder + QStringLiteral("/tavrin-sweep-") + display + QStringLiteral(".lock");
 }

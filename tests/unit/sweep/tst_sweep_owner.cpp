@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +45,28 @@ private slots:
         sweeping.reset(); // its program ends, and the lock with it
         QVERIFY(takeOver.wait(10000));
         QVERIFY(waiting->isSweeping());
+    }
+
+    void lockPathNamesTheDisplaySafely_data()
+    {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("local") << QByteArray(":0") << QStringLiteral("tavrin-sweep-_0.lock");
+        QTest::newRow("remote") << QByteArray("host-1.lan:10.0") << QStringLiteral("tavrin-sweep-host-1.lan_10.0.lock");
+        QTest::newRow("slashes") << QByteArray("/tmp/../x:1") << QStringLiteral("tavrin-sweep-_tmp_.._x_1.lock");
+        QTest::newRow("none") << QByteArray() << QStringLiteral("tavrin-sweep-none.lock");
+    }
+
+    void lockPathNamesTheDisplaySafely()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QString, fileName);
+        const QByteArray saved = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display);
+        const QFileInfo lock(SweepOwner::lockPath());
+        qputenv("DISPLAY", saved);
+        QCOMPARE(lock.fileName(), fileName);
+        QCOMPARE(lock.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
 
     void launcherNotesMissingDisplayOnce()
