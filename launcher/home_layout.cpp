@@ -107,12 +107,13 @@ void HomeWindow::buildUi()
 
     auto *logo = new QLabel;
     headerRow->addWidget(logo);
-    // Read as PNG directly: letting the reader guess the format would load every image plugin.
-    QImageReader logoReader(QStringLiteral(":/logo-header.png"), "png");
+    // The logo at the header's height, scaled at build time. Read as PNG directly: letting the
+    // reader guess the format would load every image plugin.
+    QImageReader logoReader(QStringLiteral(":/logo-header-96.png"), "png");
     logoReader.setAutoDetectImageFormat(false);
     const QImage logoImage = logoReader.read();
     if (!logoImage.isNull())
-        logo->setPixmap(QPixmap::fromImage(logoImage.scaledToHeight(96, Qt::SmoothTransformation)));
+        logo->setPixmap(QPixmap::fromImage(logoImage));
     logo->setFixedHeight(96);
     headerRow->addStretch();
 
@@ -169,15 +170,11 @@ void HomeWindow::buildUi()
         }
     }
     // Some pictographs come from fallback fonts with taller lines than the text font, which would
-    // make their rows taller than the rest; every entry gets the height of a plain text row.
+    // make their rows taller than the rest; every entry gets the height of a plain text row ("+  New",
+    // whose characters are all in the text font). Measuring only that row keeps the fallback fonts'
+    // lookup out of start-up until the first paint needs them.
     m_sidebar->ensurePolished();
-    int entryHeight = 0;
-    for (int row = 0; row < m_sidebar->count(); ++row) {
-        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags) {
-            const int height = m_sidebar->sizeHintForRow(row);
-            entryHeight = entryHeight == 0 ? height : qMin(entryHeight, height);
-        }
-    }
+    const int entryHeight = m_sidebar->sizeHintForRow(1);
     for (int row = 0; row < m_sidebar->count(); ++row) {
         if (m_sidebar->item(row)->flags() != Qt::NoItemFlags)
             m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
