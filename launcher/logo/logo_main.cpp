@@ -1,5 +1,7 @@
 // Draws the suite's header logo: a meridian globe emblem beside the stroked TAVRIN wordmark.
-//   tavrin-logo-gen OUTPUT.png
+//   tavrin-logo-gen OUTPUT.png [HEADER.png]
+// HEADER.png is the same picture at the height the home window's header shows it (96 px), scaled
+// here once so the launcher neither decodes the large picture nor scales it at every start.
 // Everything is vector paths (no fonts), so the picture is the same on every machine.
 #include <QImage>
 #include <QLinearGradient>
@@ -124,8 +126,8 @@ void drawEmblem(QPainter &p, const QPointF &c, qreal radius)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [HEADER.png]\n", argv[0]);
         return 2;
     }
     QImage image(320, 180, QImage::Format_ARGB32_Premultiplied);
@@ -147,6 +149,14 @@ int main(int argc, char **argv)
     }
     if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
+    }
+    // Scaled from the picture as written, so the header shows what scaling the PNG at run time did.
+    if (argc == 3
+        && !QImage(QString::fromLocal8Bit(argv[1]), "PNG")
+                .scaledToHeight(96, Qt::SmoothTransformation)
+                .save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", argv[2]);
         return 1;
     }
     return 0;

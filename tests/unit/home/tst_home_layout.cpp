@@ -123,6 +123,11 @@ private slots:
         QCOMPARE(logo->maximumHeight(), 96);
         QCOMPARE(logo->parentWidget()->height(), 110);
         QCOMPARE(QPixmap(QStringLiteral(":/logo-header.png")).size(), QSize(320, 180));
+        // The header's copy is the large logo as a smooth scale would show it, pixel for pixel.
+        QCOMPARE(logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral(":/logo-header.png"))
+                     .scaledToHeight(96, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
         for (const char *text : {"Office Productivity Suite", "Recent Files", "Quick Actions", "Export Options",
                                  "Create From Template"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
