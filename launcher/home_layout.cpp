@@ -1,6 +1,7 @@
 #include "home_window.h"
 
 #include "launch_map.h"
+#include "plain_label.h"
 #include "tile_button.h"
 #include "launch_log.h"
 #include "sweep_owner.h"
@@ -114,6 +115,7 @@ void HomeWindow::buildUi()
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage.scaledToHeight(96, Qt::SmoothTransformation)));
     logo->setFixedHeight(96);
+    logo->setAccessibleName(QStringLiteral("TAVRIN Meridel logo"));
     headerRow->addStretch();
 
     auto *titleColumn = new QVBoxLayout;
@@ -126,6 +128,7 @@ void HomeWindow::buildUi()
                                               "\u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
     tagline->setStyleSheet(QStringLiteral("color: #D4A054;"));
+    tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;
@@ -159,10 +162,12 @@ void HomeWindow::buildUi()
     m_sidebar = new QListWidget;
     body->addWidget(m_sidebar);
     m_sidebar->setFixedWidth(240);
+    m_sidebar->setAccessibleName(QStringLiteral("Navigation"));
     m_sidebar->setFocusPolicy(Qt::NoFocus);
     for (const SItem &entry : sidebarItems) {
         auto *item = new QListWidgetItem(entry.label, m_sidebar);
         item->setData(Qt::UserRole, entry.key);
+        item->setData(Qt::AccessibleTextRole, tavrin::plainLabel(entry.label));
         if (entry.key == QLatin1String("sep")) {
             item->setFlags(Qt::NoItemFlags);
             item->setSizeHint(QSize(0, 10));
@@ -222,10 +227,12 @@ void HomeWindow::buildUi()
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
     viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
+    viewAll->setAccessibleName(tavrin::plainLabel(viewAll->text()));
 
     const QList<tavrin::RecentFile> recents = tavrin::seedRecents();
     m_recentTable = new QTableWidget(int(recents.size()), 5);
     recentColumn->addWidget(m_recentTable);
+    m_recentTable->setAccessibleName(QStringLiteral("Recent Files"));
     m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
                                               QStringLiteral("Date Modified"), QString()});
     m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -267,6 +274,7 @@ void HomeWindow::buildUi()
     for (const QA &action : quickActions) {
         auto *button = new QPushButton(action.label);
         quickGrid->addWidget(button, index / 2, index % 2);
+        button->setAccessibleName(tavrin::plainLabel(action.label));
         button->setMinimumHeight(80);
         const QString key = action.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
@@ -281,6 +289,7 @@ void HomeWindow::buildUi()
     for (const QA &option : exportOptions) {
         auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
         rightColumn->addWidget(button);
+        button->setAccessibleName(option.label);
         button->setMinimumHeight(52);
         button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 16px;"));
         const QString key = option.key;
@@ -290,6 +299,7 @@ void HomeWindow::buildUi()
     rightColumn->addWidget(sectionTitle(QStringLiteral("Create From Template")));
     m_templateCombo = new QComboBox;
     rightColumn->addWidget(m_templateCombo);
+    m_templateCombo->setAccessibleName(QStringLiteral("Create From Template"));
     m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
                                QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
