@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,6 +50,9 @@ QComboBox {
     background: #121A26; color: #E8ECF3;
     border: 1px solid #243041; border-radius: 8px; padding: 8px 10px;
 }
+QPushButton:focus { border: 2px solid #FFFFFF; padding: 9px 13px; }
+QComboBox:focus { border: 2px solid #FFFFFF; padding: 7px 9px; }
+QListWidget::item:focus { border: 2px solid #FFFFFF; padding: 8px 12px; }
 )";
 
 // A copy of the widget's own font with the given size and, when asked, bold.
@@ -163,7 +167,9 @@ void HomeWindow::buildUi()
     body->addWidget(m_sidebar);
     m_sidebar->setFixedWidth(240);
     m_sidebar->setAccessibleName(QStringLiteral("Navigation"));
-    m_sidebar->setFocusPolicy(Qt::NoFocus);
+    // Focus from the keyboard only, here and on the buttons, the table and the template list: a
+    // click keeps the screen as it looks, and the white focus frame shows only for keyboard users.
+    m_sidebar->setFocusPolicy(Qt::TabFocus);
     for (const SItem &entry : sidebarItems) {
         auto *item = new QListWidgetItem(entry.label, m_sidebar);
         item->setData(Qt::UserRole, entry.key);
@@ -188,12 +194,18 @@ void HomeWindow::buildUi()
             m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
     }
     m_sidebar->setCurrentRow(0);
-    connect(m_sidebar, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString key = item->data(Qt::UserRole).toString();
+    auto runEntry = [this](QListWidgetItem *item) {
+        const QString key = item ? item->data(Qt::UserRole).toString() : QString();
         if (key.isEmpty() || key == QLatin1String("sep"))
             return;
         onSidebarAction(key);
-    });
+    };
+    connect(m_sidebar, &QListWidget::itemClicked, this, runEntry);
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                                      QKeyCombination(Qt::Key_Space)}) {
+        new QShortcut(QKeySequence(key), m_sidebar, m_sidebar, [this, runEntry] { runEntry(m_sidebar->currentItem()); },
+                      Qt::WidgetShortcut);
+    }
 
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
@@ -209,6 +221,8 @@ void HomeWindow::buildUi()
         const tavrin::ModuleTile &tile = tiles.at(i);
         auto *button = new TileButton(tile.title, tile.subtitle, tile.glyph, tile.accent, tile.accentDark);
         tileGrid->addWidget(button, i / 2, i % 2);
+        if (i == 0)
+            button->setFocus(); // the window opens with the focus on the first tile, without its ring
         const QString exe = tile.exe;
         connect(button, &TileButton::clicked, this, [this, exe] { launch(exe, {}); });
     }
@@ -233,6 +247,9 @@ void HomeWindow::buildUi()
     m_recentTable = new QTableWidget(int(recents.size()), 5);
     recentColumn->addWidget(m_recentTable);
     m_recentTable->setAccessibleName(QStringLiteral("Recent Files"));
+    m_recentTable->setFocusPolicy(Qt::TabFocus);
+    m_recentTable->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move within it
+    m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: #FFFFFF; }"));
     m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
                                               QStringLiteral("Date Modified"), QString()});
     m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -275,6 +292,8 @@ void HomeWindow::buildUi()
         auto *button = new QPushButton(action.label);
         quickGrid->addWidget(button, index / 2, index % 2);
         button->setAccessibleName(tavrin::plainLabel(action.label));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter and Return press it, as Space does
         button->setMinimumHeight(80);
         const QString key = action.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
@@ -290,16 +309,22 @@ void HomeWindow::buildUi()
         auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
         rightColumn->addWidget(button);
         button->setAccessibleName(option.label);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true);
         button->setMinimumHeight(52);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 16px;"));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
         const QString key = option.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
     }
 
-    rightColumn->addWidget(sectionTitle(QStringLiteral("Create From Template")));
+    QLabel *templateTitle = sectionTitle(QStringLiteral("Create From Template"));
+    rightColumn->addWidget(templateTitle);
     m_templateCombo = new QComboBox;
     rightColumn->addWidget(m_templateCombo);
+    templateTitle->setBuddy(m_templateCombo); // a screen reader reads the title as the list's label
     m_templateCombo->setAccessibleName(QStringLiteral("Create From Template"));
+    m_templateCombo->setFocusPolicy(Qt::TabFocus);
     m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
                                QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
