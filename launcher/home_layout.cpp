@@ -6,6 +6,7 @@
 #include "launch_log.h"
 #include "sweep_owner.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -325,6 +326,7 @@ void HomeWindow::buildUi()
     templateTitle->setBuddy(m_templateCombo); // a screen reader reads the title as the list's label
     m_templateCombo->setAccessibleName(QStringLiteral("Create From Template"));
     m_templateCombo->setFocusPolicy(Qt::TabFocus);
+    m_templateCombo->view()->setAccessibleName(QStringLiteral("Templates"));
     m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
                                QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
