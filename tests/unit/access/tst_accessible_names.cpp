@@ -1,0 +1,275 @@
+#include "doc_window.h"
+#include "home_window.h"
+#include "launch_map.h"
+#include "launcher_app.h"
+#include "modal_driver.h"
+#include "plain_label.h"
+#include "recent_store.h"
+#include "temp_home.h"
+#include "test_files.h"
+#include "tile_button.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace tavrin;
+
+namespace {
+
+// What a screen reader would say badly: an empty name, white space at either end or twice in a
+// row, or a character that is not a letter, a digit, punctuation or a plain space (pictographs,
+// arrows, line breaks, trade marks). Empty when the name is fine.
+QString nameFault(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("no name");
+    if (name != name.trimmed() || name.contains(QLatin1String("  ")))
+        return QStringLiteral("padded");
+    for (const QChar c : name) {
+        if (!c.isLetterOrNumber() && !c.isPunct() && c != QLatin1Char(' '))
+            return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return QString();
+}
+
+// Every widget in `window` that the keyboard can reach, hidden ones too, with the name assistive
+// technology reads for it, and the entries of the lists among them that can be chosen; one line
+// per fault. Text that takes the focus only from a click, to be selected, is content, not a name.
+QStringList nameFaults(QWidget *window)
+{
+    QStringList faults;
+    auto check = [&faults](QAccessibleInterface *accessible, const QString &what) {
+        const QString name = accessible->text(QAccessible::Name);
+        const QString fault = nameFault(name);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": %3").arg(what, name, fault);
+    };
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    int focusable = 0;
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || (widget->isWindow() && widget != window))
+            continue;
+        ++focusable;
+        const QString what = QString::fromLatin1(widget->metaObject()->className());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        if (!accessible) {
+            faults << what + QStringLiteral(": no accessible interface");
+            continue;
+        }
+        check(accessible, what);
+        if (accessible->role() == QAccessible::List) {
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                QAccessibleInterface *entry = accessible->child(i);
+                if (entry->state().selectable)
+                    check(entry, what + QStringLiteral(" entry %1").arg(i));
+            }
+        }
+    }
+    if (focusable == 0)
+        faults << QStringLiteral("nothing in the window takes the focus");
+    return faults;
+}
+
+// Opens one window of the suite, hands it to `check` while it is shown, and closes it again.
+// A dialog is closed with Escape, which the row checks as well.
+using Check = std::function<void(QWidget *window)>;
+using WindowRow = std::function<void(const Check &check)>;
+
+HomeWindow *newHomeWindow()
+{
+    auto *home = new HomeWindow;
+    LaunchSetup setup;
+    setup.applicationDir = QDir::temp().filePath(QStringLiteral("no-such-application-folder"));
+    home->setLaunchSetup(setup);
+    return home;
+}
+
+// A top-level window, shown and checked.
+template<typename Make>
+WindowRow topLevel(Make make)
+{
+    return [make](const Check &check) {
+        std::unique_ptr<QWidget> window(make());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        check(window.get());
+    };
+}
+
+// A dialog that `open` shows from the window `make` makes: checked from its own event loop, then
+// closed with Escape.
+template<typename Make, typename Open>
+WindowRow dialogOf(Make make, Open open)
+{
+    return [make, open](const Check &check) {
+        std::unique_ptr<QWidget> owner(make());
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        auto closedByEscape = std::make_shared<bool>(false);
+        test::whenModalAppears([check, closedByEscape](QWidget *modal) {
+            check(modal);
+            QTest::keyClick(modal, Qt::Key_Escape);
+            *closedByEscape = !modal->isVisible();
+        });
+        open(owner.get());
+        QVERIFY2(*closedByEscape, "Escape did not close the dialog");
+    };
+}
+
+Tavrin::DocWindow *newEdition(Tavrin::AppKind kind)
+{
+    return new Tavrin::DocWindow(kind, QString(), Tavrin::EngineSources{});
+}
+
+// What the home screen does for an action key (a sidebar entry, a quick action).
+std::function<void(QWidget *)> homeAction(const char *key)
+{
+    return [key](QWidget *home) {
+        QVERIFY(QMetaObject::invokeMethod(home, "onSidebarAction", Q_ARG(QString, QString::fromLatin1(key))));
+    };
+}
+
+// An edition window's command.
+std::function<void(QWidget *)> editionSlot(const char *slot)
+{
+    return [slot](QWidget *edition) { QVERIFY(QMetaObject::invokeMethod(edition, slot)); };
+}
+
+// One row per window of the suite; a new window is one more row.
+QList<QPair<QString, WindowRow>> suiteWindows()
+{
+    return {
+        {QStringLiteral("home window"), topLevel(newHomeWindow)},
+        {QStringLiteral("home window, about box"), dialogOf(newHomeWindow, homeAction("about"))},
+        {QStringLiteral("home window, help box"), dialogOf(newHomeWindow, homeAction("help"))},
+        {QStringLiteral("home window, open dialog"), dialogOf(newHomeWindow, homeAction("open"))},
+        {QStringLiteral("Tavrin Write"), topLevel([] { return newEdition(Tavrin::Write); })},
+        {QStringLiteral("Tavrin Sheets"), topLevel([] { return newEdition(Tavrin::Sheets); })},
+        {QStringLiteral("Tavrin Present"), topLevel([] { return newEdition(Tavrin::Present); })},
+        {QStringLiteral("Tavrin Write, about box"),
+         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("showAbout"))},
+        {QStringLiteral("Tavrin Write, print without a document"),
+         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("filePrint"))},
+        {QStringLiteral("Tavrin Write, open dialog"),
+         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("fileOpen"))},
+    };
+}
+
+} // namespace
+
+class TestAccessibleNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        applyLauncherIdentity(*qApp);
+        m_home = std::make_unique<test::TempHome>();
+        // Two recent documents for the editions' recent lists.
+        for (const char *name : {"Lesson Plan.docx", "Consent Form.docx"}) {
+            const QString path = m_home->filePath(QStringLiteral("Documents/") + QLatin1String(name));
+            QVERIFY(test::writeTestFile(path, "x"));
+            QVERIFY(Tavrin::RecentStore::push(path));
+        }
+    }
+
+    void cleanup() { test::cancelModalHandlers(); }
+
+    void cleanupTestCase() { m_home.reset(); }
+
+    void plainLabels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("pictograph and padding") << "\u29D7  Recent Files" << "Recent Files";
+        QTest::newRow("sign and line break") << "+\nNew" << "New";
+        QTest::newRow("question mark ahead") << "?  Help" << "Help";
+        QTest::newRow("padding and arrow behind")
+            << QStringLiteral("Export to PDF") + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A")
+            << "Export to PDF";
+        QTest::newRow("closing bracket kept") << "\u2630 Open (PDF) \u203A" << "Open (PDF)";
+        QTest::newRow("inner punctuation kept") << "\u2302 Fill & Sign" << "Fill & Sign";
+        QTest::newRow("inner space runs made one") << "View All  Recent\tFiles" << "View All Recent Files";
+        QTest::newRow("digits") << "\u2460 504 Plan 2" << "504 Plan 2";
+        QTest::newRow("nothing but a pictograph") << "\u23FB" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void plainLabels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, plain);
+        QCOMPARE(plainLabel(label), plain);
+    }
+
+    void nameFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fine");
+        QTest::newRow("plain") << "Export to PDF" << true;
+        QTest::newRow("punctuation") << "IEP / 504 Accommodations (Signed), Fill & Sign…" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("pictograph") << "\u29D7 Recent Files" << false;
+        QTest::newRow("plus sign") << "+ New" << false;
+        QTest::newRow("line break") << "+\nNew" << false;
+        QTest::newRow("double space") << "Export to PDF  \u203A" << false;
+        QTest::newRow("trailing space") << "Help " << false;
+        QTest::newRow("trade mark") << "Tavrin Write\u2122" << false;
+    }
+
+    // The check the table below relies on finds what it must.
+    void nameFaultsAreFound()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fine);
+        QCOMPARE(nameFault(name).isEmpty(), fine);
+    }
+
+    void everyFocusableWidgetIsNamed_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<QPair<QString, WindowRow>> windows = suiteWindows();
+        for (int i = 0; i < windows.size(); ++i)
+            QTest::newRow(qPrintable(windows.at(i).first)) << i;
+    }
+
+    // Every widget that takes the focus in every window of the suite has a name in plain words.
+    void everyFocusableWidgetIsNamed()
+    {
+        QFETCH(int, row);
+        QStringList faults;
+        bool checked = false;
+        suiteWindows().at(row).second([&](QWidget *window) {
+            faults = nameFaults(window);
+            checked = true;
+        });
+        QVERIFY(checked);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The home screen's tiles are named by their titles, in grid order.
+    void tilesAreNamedByTheirTitles()
+    {
+        std::unique_ptr<HomeWindow> home(newHomeWindow());
+        const QList<TileButton *> tiles = home->findChildren<TileButton *>();
+        const QList<ModuleTile> expected = moduleTiles();
+        QCOMPARE(tiles.size(), expected.size());
+        for (int i = 0; i < tiles.size(); ++i) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(tiles.at(i));
+            QCOMPARE(accessible->text(QAccessible::Name), expected.at(i).title);
+        }
+    }
+
+private:
+    std::unique_ptr<test::TempHome> m_home;
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessible_names.moc"
