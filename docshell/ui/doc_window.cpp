@@ -146,10 +146,11 @@ void DocWindow::buildMenus()
 void DocWindow::buildBody()
 {
     auto *central = new QWidget(this);
-    // The buttons take focus from the keyboard only, so the frame that marks it never shows for a
-    // click; the frame replaces two pixels of padding, so nothing moves.
+    // The buttons and the list take focus from the keyboard only, so the frame that marks it never
+    // shows for a click; a button's frame replaces two pixels of padding, so nothing moves.
     central->setStyleSheet(QStringLiteral("QPushButton:focus { border: 2px solid #1A2230; padding: 6px 14px; }"
-                                          "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"));
+                                          "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
+                                          "QListWidget:focus { border-color: #1A2230; }"));
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
@@ -185,6 +186,7 @@ void DocWindow::buildBody()
 
     auto *list = new QListWidget;
     list->setAccessibleName(QStringLiteral("Recent documents"));
+    list->setFocusPolicy(Qt::TabFocus);
     for (const QString &path : RecentStore::load()) {
         const QFileInfo info(path);
         auto *item = new QListWidgetItem(info.fileName() + QStringLiteral("   —   ") + info.absolutePath());
@@ -195,7 +197,8 @@ void DocWindow::buildBody()
     connect(list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openPath(item->data(Qt::UserRole).toString()); });
     column->addWidget(list, 1);
-    list->setFocus(); // the window opens on its documents, with no focus frame on a button
+    // The window opens with no control marked; the first Tab goes to New.
+    central->setFocus();
 
     setCentralWidget(central);
 
