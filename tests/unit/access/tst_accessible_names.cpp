@@ -1,10 +1,10 @@
-#include "doc_window.h"
 #include "home_window.h"
 #include "launch_map.h"
 #include "launcher_app.h"
 #include "modal_driver.h"
 #include "plain_label.h"
 #include "recent_store.h"
+#include "suite_windows.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "tile_button.h"
@@ -74,91 +74,6 @@ QStringList nameFaults(QWidget *window)
     if (focusable == 0)
         faults << QStringLiteral("nothing in the window takes the focus");
     return faults;
-}
-
-// Opens one window of the suite, hands it to `check` while it is shown, and closes it again.
-// A dialog is closed with Escape, which the row checks as well.
-using Check = std::function<void(QWidget *window)>;
-using WindowRow = std::function<void(const Check &check)>;
-
-HomeWindow *newHomeWindow()
-{
-    auto *home = new HomeWindow;
-    LaunchSetup setup;
-    setup.applicationDir = QDir::temp().filePath(QStringLiteral("no-such-application-folder"));
-    home->setLaunchSetup(setup);
-    return home;
-}
-
-// A top-level window, shown and checked.
-template<typename Make>
-WindowRow topLevel(Make make)
-{
-    return [make](const Check &check) {
-        std::unique_ptr<QWidget> window(make());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        check(window.get());
-    };
-}
-
-// A dialog that `open` shows from the window `make` makes: checked from its own event loop, then
-// closed with Escape.
-template<typename Make, typename Open>
-WindowRow dialogOf(Make make, Open open)
-{
-    return [make, open](const Check &check) {
-        std::unique_ptr<QWidget> owner(make());
-        owner->show();
-        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
-        auto closedByEscape = std::make_shared<bool>(false);
-        test::whenModalAppears([check, closedByEscape](QWidget *modal) {
-            check(modal);
-            QTest::keyClick(modal, Qt::Key_Escape);
-            *closedByEscape = !modal->isVisible();
-        });
-        open(owner.get());
-        QVERIFY2(*closedByEscape, "Escape did not close the dialog");
-    };
-}
-
-Tavrin::DocWindow *newEdition(Tavrin::AppKind kind)
-{
-    return new Tavrin::DocWindow(kind, QString(), Tavrin::EngineSources{});
-}
-
-// What the home screen does for an action key (a sidebar entry, a quick action).
-std::function<void(QWidget *)> homeAction(const char *key)
-{
-    return [key](QWidget *home) {
-        QVERIFY(QMetaObject::invokeMethod(home, "onSidebarAction", Q_ARG(QString, QString::fromLatin1(key))));
-    };
-}
-
-// An edition window's command.
-std::function<void(QWidget *)> editionSlot(const char *slot)
-{
-    return [slot](QWidget *edition) { QVERIFY(QMetaObject::invokeMethod(edition, slot)); };
-}
-
-// One row per window of the suite; a new window is one more row.
-QList<QPair<QString, WindowRow>> suiteWindows()
-{
-    return {
-        {QStringLiteral("home window"), topLevel(newHomeWindow)},
-        {QStringLiteral("home window, about box"), dialogOf(newHomeWindow, homeAction("about"))},
-        {QStringLiteral("home window, help box"), dialogOf(newHomeWindow, homeAction("help"))},
-        {QStringLiteral("home window, open dialog"), dialogOf(newHomeWindow, homeAction("open"))},
-        {QStringLiteral("Tavrin Write"), topLevel([] { return newEdition(Tavrin::Write); })},
-        {QStringLiteral("Tavrin Sheets"), topLevel([] { return newEdition(Tavrin::Sheets); })},
-        {QStringLiteral("Tavrin Present"), topLevel([] { return newEdition(Tavrin::Present); })},
-        {QStringLiteral("Tavrin Write, about box"),
-         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("showAbout"))},
-        {QStringLiteral("Tavrin Write, print without a document"),
-         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("filePrint"))},
-        {QStringLiteral("Tavrin Write, open dialog"),
-         dialogOf([] { return newEdition(Tavrin::Write); }, editionSlot("fileOpen"))},
-    };
 }
 
 } // namespace
@@ -235,9 +150,9 @@ private slots:
     void everyFocusableWidgetIsNamed_data()
     {
         QTest::addColumn<int>("row");
-        const QList<QPair<QString, WindowRow>> windows = suiteWindows();
+        const QList<test::SuiteWindow> windows = test::suiteWindows();
         for (int i = 0; i < windows.size(); ++i)
-            QTest::newRow(qPrintable(windows.at(i).first)) << i;
+            QTest::newRow(qPrintable(windows.at(i).name)) << i;
     }
 
     // Every widget that takes the focus in every window of the suite has a name in plain words.
@@ -246,7 +161,7 @@ private slots:
         QFETCH(int, row);
         QStringList faults;
         bool checked = false;
-        suiteWindows().at(row).second([&](QWidget *window) {
+        test::suiteWindows().at(row).open([&](QWidget *window) {
             faults = nameFaults(window);
             checked = true;
         });
@@ -257,7 +172,7 @@ private slots:
     // The home screen's tiles are named by their titles, in grid order.
     void tilesAreNamedByTheirTitles()
     {
-        std::unique_ptr<HomeWindow> home(newHomeWindow());
+        std::unique_ptr<HomeWindow> home(test::newHomeWindow());
         const QList<TileButton *> tiles = home->findChildren<TileButton *>();
         const QList<ModuleTile> expected = moduleTiles();
         QCOMPARE(tiles.size(), expected.size());
