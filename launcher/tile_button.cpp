@@ -18,7 +18,7 @@ const QColor kTitle(255, 255, 255, 255);
 const QColor kDescription(255, 255, 255, 220);
 const QColor kPencil(255, 220, 120, 255);
 const QColor kRecordingDot(0xFF, 0x3B, 0x3B);
-// The focus ring's two tones (19.8:1 apart): whatever colour lies next to the ring, tile or
+// The focus ring's two tones (about 20:1 apart): whatever colour lies next to the ring, tile or
 // page, one of them differs from it by at least 3:1. The dark one is the home page's own colour.
 const QColor kRingLight(0xFF, 0xFF, 0xFF);
 const QColor kRingDark(0x05, 0x09, 0x0F);
