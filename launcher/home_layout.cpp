@@ -1,5 +1,6 @@
 #include "home_window.h"
 
+#include "activation_keys.h"
 #include "launch_map.h"
 #include "plain_label.h"
 #include "tile_button.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -202,11 +202,8 @@ void HomeWindow::buildUi()
         onSidebarAction(key);
     };
     connect(m_sidebar, &QListWidget::itemClicked, this, runEntry);
-    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
-                                      QKeyCombination(Qt::Key_Space)}) {
-        new QShortcut(QKeySequence(key), m_sidebar, m_sidebar, [this, runEntry] { runEntry(m_sidebar->currentItem()); },
-                      Qt::WidgetShortcut);
-    }
+    connect(new ActivationKeys(m_sidebar), &ActivationKeys::pressed, this,
+            [this, runEntry] { runEntry(m_sidebar->currentItem()); });
 
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
