@@ -15,8 +15,10 @@ bool ActivationKeys::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
             || key->key() == Qt::Key_Space;
-        if (activates && key->modifiers() == Qt::NoModifier) {
-            emit pressed();
+        // The keypad's Enter comes with the keypad modifier; a held key starts its action once.
+        if (activates && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                emit pressed();
             return true;
         }
     }

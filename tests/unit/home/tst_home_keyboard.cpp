@@ -161,7 +161,8 @@ private slots:
         QVERIFY(test::launchLogMessages(launchLogPath()).isEmpty());
 
         const std::shared_ptr<test::SeenBox> seen = box ? test::closeNextMessageBox() : nullptr;
-        QTest::keyClick(sidebar, Qt::Key(key));
+        // The keypad's Enter, as a keyboard sends it.
+        QTest::keyClick(sidebar, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         if (seen)
             QTRY_VERIFY_WITH_TIMEOUT(seen->seen, test::kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!test::launchLogMessages(launchLogPath()).isEmpty(), test::kEventTimeoutMs);
