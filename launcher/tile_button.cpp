@@ -59,7 +59,8 @@ bool TileButton::showsFocusRing() const
 void TileButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
+        if (!event->isAutoRepeat()) // a held key starts the module once
+            click();
         event->accept();
         return;
     }

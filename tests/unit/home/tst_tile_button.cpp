@@ -3,6 +3,8 @@
 #include "tile_button.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -142,6 +144,22 @@ private slots:
         QSignalSpy clicked(fixture.tile, &QAbstractButton::clicked);
         QTest::keyClick(fixture.tile, Qt::Key(key));
         QCOMPARE(clicked.size(), clicks);
+    }
+
+    // A held Return starts the module once, not once per repeat.
+    void heldReturnClicksOnce()
+    {
+        TileInWindow fixture;
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.tile->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(fixture.tile, &QAbstractButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(fixture.tile, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(fixture.tile, &release);
+        QCOMPARE(clicked.size(), 1);
     }
 
     // The ring shows while the tile has focus that came from the keyboard, in the margin around
