@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QtTest>
 
 #include <functional>
@@ -65,8 +66,9 @@ QStringList nameFaults(QWidget *window)
         check(accessible, what);
         if (accessible->role() == QAccessible::List) {
             for (int i = 0; i < accessible->childCount(); ++i) {
+                // A model still filling itself (the file dialog's) counts entries it cannot give yet.
                 QAccessibleInterface *entry = accessible->child(i);
-                if (entry->state().selectable)
+                if (entry && entry->state().selectable)
                     check(entry, what + QStringLiteral(" entry %1").arg(i));
             }
         }
@@ -180,6 +182,23 @@ private slots:
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(tiles.at(i));
             QCOMPARE(accessible->text(QAccessible::Name), expected.at(i).title);
         }
+    }
+
+    // The logo is the home screen's one image, and it is named; the header's tagline is read
+    // without its bullets.
+    void logoAndTaglineAreNamed()
+    {
+        std::unique_ptr<HomeWindow> home(test::newHomeWindow());
+        QStringList images;
+        for (QLabel *label : home->findChildren<QLabel *>()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+            if (accessible->role() == QAccessible::Graphic)
+                images << accessible->text(QAccessible::Name);
+            if (label->text().startsWith(QLatin1String("Create  \u2022")))
+                QCOMPARE(accessible->text(QAccessible::Name),
+                         QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
+        }
+        QCOMPARE(images, QStringList{QStringLiteral("TAVRIN Meridel logo")});
     }
 
 private:
