@@ -1,10 +1,13 @@
 #include "home_window.h"
 
+#include "activation_keys.h"
 #include "launch_map.h"
+#include "plain_label.h"
 #include "tile_button.h"
 #include "launch_log.h"
 #include "sweep_owner.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -48,6 +51,9 @@ QComboBox {
     background: #121A26; color: #E8ECF3;
     border: 1px solid #243041; border-radius: 8px; padding: 8px 10px;
 }
+QPushButton:focus { border: 2px solid #FFFFFF; padding: 9px 13px; }
+QComboBox:focus { border: 2px solid #FFFFFF; padding: 7px 9px; }
+QListWidget::item:focus { border: 2px solid #FFFFFF; padding: 8px 12px; }
 )";
 
 // A copy of the widget's own font with the given size and, when asked, bold.
@@ -115,6 +121,7 @@ void HomeWindow::buildUi()
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage));
     logo->setFixedHeight(96);
+    logo->setAccessibleName(QStringLiteral("TAVRIN Meridel logo"));
     headerRow->addStretch();
 
     auto *titleColumn = new QVBoxLayout;
@@ -127,6 +134,7 @@ void HomeWindow::buildUi()
                                               "\u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
     tagline->setStyleSheet(QStringLiteral("color: #D4A054;"));
+    tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;
@@ -160,10 +168,14 @@ void HomeWindow::buildUi()
     m_sidebar = new QListWidget;
     body->addWidget(m_sidebar);
     m_sidebar->setFixedWidth(240);
-    m_sidebar->setFocusPolicy(Qt::NoFocus);
+    m_sidebar->setAccessibleName(QStringLiteral("Navigation"));
+    // Focus from the keyboard only, here and on the buttons, the table and the template list: a
+    // click keeps the screen as it looks, and the white focus frame shows only for keyboard users.
+    m_sidebar->setFocusPolicy(Qt::TabFocus);
     for (const SItem &entry : sidebarItems) {
         auto *item = new QListWidgetItem(entry.label, m_sidebar);
         item->setData(Qt::UserRole, entry.key);
+        item->setData(Qt::AccessibleTextRole, tavrin::plainLabel(entry.label));
         if (entry.key == QLatin1String("sep")) {
             item->setFlags(Qt::NoItemFlags);
             item->setSizeHint(QSize(0, 10));
@@ -180,12 +192,15 @@ void HomeWindow::buildUi()
             m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
     }
     m_sidebar->setCurrentRow(0);
-    connect(m_sidebar, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QString key = item->data(Qt::UserRole).toString();
+    auto runEntry = [this](QListWidgetItem *item) {
+        const QString key = item ? item->data(Qt::UserRole).toString() : QString();
         if (key.isEmpty() || key == QLatin1String("sep"))
             return;
         onSidebarAction(key);
-    });
+    };
+    connect(m_sidebar, &QListWidget::itemClicked, this, runEntry);
+    connect(new ActivationKeys(m_sidebar), &ActivationKeys::pressed, this,
+            [this, runEntry] { runEntry(m_sidebar->currentItem()); });
 
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
@@ -201,6 +216,8 @@ void HomeWindow::buildUi()
         const tavrin::ModuleTile &tile = tiles.at(i);
         auto *button = new TileButton(tile.title, tile.subtitle, tile.glyph, tile.accent, tile.accentDark);
         tileGrid->addWidget(button, i / 2, i % 2);
+        if (i == 0)
+            button->setFocus(); // the window opens with the focus on the first tile, without its ring
         const QString exe = tile.exe;
         connect(button, &TileButton::clicked, this, [this, exe] { launch(exe, {}); });
     }
@@ -219,10 +236,15 @@ void HomeWindow::buildUi()
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
     viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
+    viewAll->setAccessibleName(tavrin::plainLabel(viewAll->text()));
 
     const QList<tavrin::RecentFile> recents = tavrin::seedRecents();
     m_recentTable = new QTableWidget(int(recents.size()), 5);
     recentColumn->addWidget(m_recentTable);
+    m_recentTable->setAccessibleName(QStringLiteral("Recent Files"));
+    m_recentTable->setFocusPolicy(Qt::TabFocus);
+    m_recentTable->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move within it
+    m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: #FFFFFF; }"));
     m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
                                               QStringLiteral("Date Modified"), QString()});
     m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -264,6 +286,9 @@ void HomeWindow::buildUi()
     for (const QA &action : quickActions) {
         auto *button = new QPushButton(action.label);
         quickGrid->addWidget(button, index / 2, index % 2);
+        button->setAccessibleName(tavrin::plainLabel(action.label));
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter and Return press it, as Space does
         button->setMinimumHeight(80);
         const QString key = action.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
@@ -278,15 +303,24 @@ void HomeWindow::buildUi()
     for (const QA &option : exportOptions) {
         auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
         rightColumn->addWidget(button);
+        button->setAccessibleName(option.label);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true);
         button->setMinimumHeight(52);
-        button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 16px;"));
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
         const QString key = option.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
     }
 
-    rightColumn->addWidget(sectionTitle(QStringLiteral("Create From Template")));
+    QLabel *templateTitle = sectionTitle(QStringLiteral("Create From Template"));
+    rightColumn->addWidget(templateTitle);
     m_templateCombo = new QComboBox;
     rightColumn->addWidget(m_templateCombo);
+    templateTitle->setBuddy(m_templateCombo); // a screen reader reads the title as the list's label
+    m_templateCombo->setAccessibleName(QStringLiteral("Create From Template"));
+    m_templateCombo->setFocusPolicy(Qt::TabFocus);
+    m_templateCombo->view()->setAccessibleName(QStringLiteral("Templates"));
     m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
                                QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
                                QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});

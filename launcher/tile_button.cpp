@@ -1,5 +1,7 @@
 #include "tile_button.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,10 @@ const QColor kTitle(255, 255, 255, 255);
 const QColor kDescription(255, 255, 255, 220);
 const QColor kPencil(255, 220, 120, 255);
 const QColor kRecordingDot(0xFF, 0x3B, 0x3B);
+// The focus ring's two tones (about 20:1 apart): whatever colour lies next to the ring, tile or
+// page, one of them differs from it by at least 3:1. The dark one is the home page's own colour.
+const QColor kRingLight(0xFF, 0xFF, 0xFF);
+const QColor kRingDark(0x05, 0x09, 0x0F);
 
 void fillTriangle(QPainter &p, QPointF a, QPointF b, QPointF c)
 {
@@ -36,6 +42,8 @@ TileButton::TileButton(const QString &title, const QString &subtitle, const QStr
 {
     setCursor(Qt::PointingHandCursor);
     setMinimumSize(252, 210);
+    setAccessibleName(title);
+    setAccessibleDescription(QString(subtitle).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 QSize TileButton::sizeHint() const
@@ -43,10 +51,48 @@ QSize TileButton::sizeHint() const
     return {252, 210};
 }
 
+bool TileButton::showsFocusRing() const
+{
+    return hasFocus() && m_keyboardFocus;
+}
+
+void TileButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat()) // a held key starts the module once
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void TileButton::focusInEvent(QFocusEvent *event)
+{
+    // A window or a popup handing focus back keeps the ring as it was before it left.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_keyboardFocus = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
+        m_keyboardFocus = false;
+        break;
+    }
+    QAbstractButton::focusInEvent(event);
+}
+
 void TileButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
+    if (showsFocusRing())
+        drawFocusRing(p);
 
     const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
     QPainterPath card;
@@ -83,6 +129,19 @@ void TileButton::paintEvent(QPaintEvent *)
     p.setPen(kDescription);
     p.drawText(QRectF(r.x() + 10, r.y() + 122, r.width() - 20, 60),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_subtitle);
+}
+
+// In the 6-pixel margin around the card, so the tile keeps its size: a light band on the outside,
+// a dark one between it and the card.
+void TileButton::drawFocusRing(QPainter &p)
+{
+    const QRectF outer(rect());
+    QPainterPath light;
+    light.addRoundedRect(outer, 20, 20);
+    p.fillPath(light, kRingLight);
+    QPainterPath dark;
+    dark.addRoundedRect(outer.adjusted(2, 2, -2, -2), 18, 18);
+    p.fillPath(dark, kRingDark);
 }
 
 void TileButton::drawGlyph(QPainter &p, const QRectF &g)

@@ -146,6 +146,11 @@ void DocWindow::buildMenus()
 void DocWindow::buildBody()
 {
     auto *central = new QWidget(this);
+    // The buttons and the list take focus from the keyboard only, so the frame that marks it never
+    // shows for a click; a button's frame replaces two pixels of padding, so nothing moves.
+    central->setStyleSheet(QStringLiteral("QPushButton:focus { border: 2px solid #1A2230; padding: 6px 14px; }"
+                                          "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
+                                          "QListWidget:focus { border-color: #1A2230; }"));
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
@@ -170,21 +175,30 @@ void DocWindow::buildBody()
     row->addWidget(editorButton);
     row->addStretch();
     column->addLayout(row);
+    for (QPushButton *button : {newButton, openButton, editorButton}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true); // Enter and Return press it, as Space does
+    }
 
     auto *recentLabel = new QLabel(QStringLiteral("Recent documents"));
     recentLabel->setStyleSheet(QStringLiteral("font-weight:600; margin-top:8px;"));
     column->addWidget(recentLabel);
 
     auto *list = new QListWidget;
+    list->setAccessibleName(QStringLiteral("Recent documents"));
+    list->setFocusPolicy(Qt::TabFocus);
     for (const QString &path : RecentStore::load()) {
         const QFileInfo info(path);
         auto *item = new QListWidgetItem(info.fileName() + QStringLiteral("   —   ") + info.absolutePath());
         item->setData(Qt::UserRole, path);
+        item->setData(Qt::AccessibleTextRole, info.fileName() + QStringLiteral(", ") + info.absolutePath());
         list->addItem(item);
     }
     connect(list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openPath(item->data(Qt::UserRole).toString()); });
     column->addWidget(list, 1);
+    // The window opens with no control marked; the first Tab goes to New.
+    central->setFocus();
 
     setCentralWidget(central);
 

@@ -185,7 +185,7 @@ private slots:
         }
         QCOMPARE(separators, 3);
         QCOMPARE(sidebar->selectedItems(), QList<QListWidgetItem *>{sidebar->item(0)});
-        QCOMPARE(sidebar->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(sidebar->focusPolicy(), Qt::TabFocus);
         QCOMPARE(sidebar->width(), 240);
         QCOMPARE(sidebar->font().pixelSize(), 14);
     }

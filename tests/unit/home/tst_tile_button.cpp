@@ -1,7 +1,14 @@
+#include "contrast.h"
+#include "launch_map.h"
 #include "tile_button.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -54,6 +61,28 @@ QString describe(const QColor &c)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
+// The page colour of the home screen, around the tiles.
+const QColor kPage(0x05, 0x09, 0x0F);
+
+// A tile in a window behind a button that takes focus first, so that Tab reaches the tile.
+struct TileInWindow
+{
+    TileInWindow(const QColor &accent = kAccent, const QColor &accentDark = kAccentDark)
+    {
+        window.resize(400, 300);
+        before = new QPushButton(QStringLiteral("Before"), &window);
+        before->setGeometry(0, 0, 40, 30);
+        tile = new TileButton(QStringLiteral("TAVRIN Writer"), QStringLiteral("Create and edit\ndocuments (DOCX)"),
+                              QStringLiteral("writer"), accent, accentDark, &window);
+        tile->setGeometry(60, 40, 252, 210);
+        window.show();
+    }
+
+    QWidget window;
+    QPushButton *before = nullptr;
+    TileButton *tile = nullptr;
+};
+
 } // namespace
 
 class TestTileButton : public QObject
@@ -76,6 +105,144 @@ private slots:
         tile.resize(tile.sizeHint());
         QTest::mouseClick(&tile, Qt::LeftButton, {}, QPoint(126, 105));
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // A screen reader reads the title as the tile's name and the two description lines as one.
+    void accessibleNameAndDescription()
+    {
+        TileButton tile(QStringLiteral("TAVRIN Writer"), QStringLiteral("Create and edit\ndocuments (DOCX)"),
+                        QStringLiteral("writer"), kAccent, kAccentDark);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&tile);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("TAVRIN Writer"));
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Create and edit documents (DOCX)"));
+        QVERIFY(accessible->actionInterface());
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("a letter") << int(Qt::Key_W) << 0;
+    }
+
+    // Enter, Return and Space activate a focused tile, as a click does.
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, clicks);
+        TileInWindow fixture;
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.tile->setFocus(Qt::TabFocusReason);
+        QVERIFY(fixture.tile->hasFocus());
+        QSignalSpy clicked(fixture.tile, &QAbstractButton::clicked);
+        QTest::keyClick(fixture.tile, Qt::Key(key));
+        QCOMPARE(clicked.size(), clicks);
+    }
+
+    // A held Return starts the module once, not once per repeat.
+    void heldReturnClicksOnce()
+    {
+        TileInWindow fixture;
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.tile->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(fixture.tile, &QAbstractButton::clicked);
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(fixture.tile, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(fixture.tile, &release);
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // The ring shows while the tile has focus that came from the keyboard, in the margin around
+    // the card: the card itself and the tile's size stay as they are. Focus from a click shows none.
+    void focusRingOnlyFromKeyboard()
+    {
+        TileInWindow fixture;
+        TileButton *tile = fixture.tile;
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        QTest::mouseMove(&fixture.window, QPoint(380, 290));
+        QTRY_VERIFY(!tile->underMouse());
+        fixture.before->setFocus(Qt::MouseFocusReason);
+        const QImage plain = render(*tile);
+
+        QTest::keyClick(&fixture.window, Qt::Key_Tab);
+        QTRY_VERIFY(tile->hasFocus());
+        QVERIFY(tile->showsFocusRing());
+        QCOMPARE(tile->size(), QSize(252, 210));
+        const QImage ringed = render(*tile);
+        for (const QPoint light : {QPoint(0, 105), QPoint(1, 105), QPoint(126, 0), QPoint(251, 105), QPoint(126, 209)})
+            QCOMPARE(ringed.pixelColor(light), QColor(Qt::white));
+        for (const QPoint dark : {QPoint(3, 105), QPoint(126, 3), QPoint(248, 105), QPoint(126, 206)})
+            QCOMPARE(ringed.pixelColor(dark), kPage);
+        // Inside the card, two pixels in from its edge and further, nothing changes.
+        QPainterPath inside;
+        inside.addRoundedRect(QRectF(8, 8, 236, 194), 12, 12);
+        for (int y = 0; y < 210; ++y) {
+            for (int x = 0; x < 252; ++x) {
+                if (inside.contains(QRectF(x, y, 1, 1)))
+                    QVERIFY2(ringed.pixel(x, y) == plain.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+
+        // Tab away: the ring goes.
+        QTest::keyClick(&fixture.window, Qt::Key_Tab);
+        QTRY_VERIFY(!tile->hasFocus());
+        QCOMPARE(render(*tile), plain);
+
+        // A click gives the tile focus, and the mouse look stays as it was.
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTRY_VERIFY(tile->hasFocus());
+        QVERIFY(!tile->showsFocusRing());
+        QTest::mouseMove(&fixture.window, QPoint(380, 290));
+        QTRY_VERIFY(!tile->underMouse());
+        QCOMPARE(render(*tile), plain);
+    }
+
+    void focusRingContrast_data()
+    {
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<QColor>("accentDark");
+        for (const tavrin::ModuleTile &tile : tavrin::moduleTiles())
+            QTest::newRow(qPrintable(tile.title)) << tile.accent << tile.accentDark;
+    }
+
+    // Against the page, the ring's light tone stands out by at least 3:1; against every colour
+    // along the edge of each tile of the home screen, one of its two tones does.
+    void focusRingContrast()
+    {
+        QFETCH(QColor, accent);
+        QFETCH(QColor, accentDark);
+        TileInWindow fixture(accent, accentDark);
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        fixture.before->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(&fixture.window, Qt::Key_Tab);
+        QTRY_VERIFY(fixture.tile->showsFocusRing());
+        const QImage ringed = render(*fixture.tile);
+        const QColor light = ringed.pixelColor(0, 105);
+        const QColor dark = ringed.pixelColor(3, 105);
+        QCOMPARE(light.alpha(), 255);
+        QCOMPARE(dark.alpha(), 255);
+        QVERIFY2(tavrin::test::contrastRatio(light, kPage) >= 3.0,
+                 qPrintable(QString::number(tavrin::test::contrastRatio(light, kPage))));
+        QVERIFY(tavrin::test::contrastRatio(light, dark) >= 9.0);
+
+        QPainterPath edge;
+        edge.addRoundedRect(QRectF(8.5, 8.5, 235, 193), 12, 12);
+        for (int step = 0; step < 200; ++step) {
+            const QPoint at = edge.pointAtPercent(step / 200.0).toPoint();
+            const QColor card = ringed.pixelColor(at);
+            const double best = qMax(tavrin::test::contrastRatio(light, card), tavrin::test::contrastRatio(dark, card));
+            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(describe(card)).arg(at.x()).arg(at.y()).arg(best)));
+        }
     }
 
     // The card's gradient runs from the accent at the top left to the dark accent at the bottom

@@ -1,0 +1,96 @@
+#include "suite_windows.h"
+
+#include "doc_window.h"
+#include "home_window.h"
+#include "modal_driver.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace tavrin::test {
+
+namespace {
+
+using Check = SuiteWindow::Check;
+
+// A top-level window, shown and checked.
+template<typename Make>
+SuiteWindow topLevel(const QString &name, Make make)
+{
+    return {name, false, [make](const Check &check) {
+                std::unique_ptr<QWidget> window(make());
+                window->show();
+                QVERIFY(QTest::qWaitForWindowActive(window.get()));
+                check(window.get());
+            }};
+}
+
+// A dialog that `open` shows from the window `make` makes.
+template<typename Make, typename Open>
+SuiteWindow dialogOf(const QString &name, Make make, Open open)
+{
+    return {name, true, [make, open](const Check &check) {
+                std::unique_ptr<QWidget> owner(make());
+                owner->show();
+                QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+                auto closedByEscape = std::make_shared<bool>(false);
+                whenModalAppears([check, closedByEscape](QWidget *modal) {
+                    check(modal);
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                    *closedByEscape = !modal->isVisible();
+                });
+                open(owner.get());
+                QVERIFY2(*closedByEscape, "Escape did not close the dialog");
+            }};
+}
+
+Tavrin::DocWindow *newEdition(Tavrin::AppKind kind)
+{
+    return new Tavrin::DocWindow(kind, QString(), Tavrin::EngineSources{});
+}
+
+// What the home screen does for an action key (a sidebar entry, a quick action).
+std::function<void(QWidget *)> homeAction(const char *key)
+{
+    return [key](QWidget *home) {
+        QVERIFY(QMetaObject::invokeMethod(home, "onSidebarAction", Q_ARG(QString, QString::fromLatin1(key))));
+    };
+}
+
+// An edition window's command.
+std::function<void(QWidget *)> editionSlot(const char *slot)
+{
+    return [slot](QWidget *edition) { QVERIFY(QMetaObject::invokeMethod(edition, slot)); };
+}
+
+} // namespace
+
+HomeWindow *newHomeWindow()
+{
+    auto *home = new HomeWindow;
+    LaunchSetup setup;
+    setup.applicationDir = QDir::temp().filePath(QStringLiteral("no-such-application-folder"));
+    home->setLaunchSetup(setup);
+    return home;
+}
+
+QList<SuiteWindow> suiteWindows()
+{
+    auto write = [] { return newEdition(Tavrin::Write); };
+    return {
+        topLevel(QStringLiteral("home window"), newHomeWindow),
+        dialogOf(QStringLiteral("home window, about box"), newHomeWindow, homeAction("about")),
+        dialogOf(QStringLiteral("home window, help box"), newHomeWindow, homeAction("help")),
+        dialogOf(QStringLiteral("home window, open dialog"), newHomeWindow, homeAction("open")),
+        topLevel(QStringLiteral("Tavrin Write"), write),
+        topLevel(QStringLiteral("Tavrin Sheets"), [] { return newEdition(Tavrin::Sheets); }),
+        topLevel(QStringLiteral("Tavrin Present"), [] { return newEdition(Tavrin::Present); }),
+        dialogOf(QStringLiteral("Tavrin Write, about box"), write, editionSlot("showAbout")),
+        dialogOf(QStringLiteral("Tavrin Write, print without a document"), write, editionSlot("filePrint")),
+        dialogOf(QStringLiteral("Tavrin Write, open dialog"), write, editionSlot("fileOpen")),
+    };
+}
+
+} // namespace tavrin::test
