@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// How a suite window fits the screen it opens on, decided as plain values: never larger than the
+// screen's available area, the designed sizes wherever there is room.
+namespace tavrin {
+
+struct WindowFit
+{
+    QSize size;
+    QSize minimumSize;
+};
+
+// The window's size and minimum size for the designed `wanted` and `wantedMinimum` on a screen
+// whose available area is `available`, leaving `frame` for the window manager's frame (width:
+// both sides, height: title bar and bottom edge).
+WindowFit fitWindow(const QSize &wanted, const QSize &wantedMinimum, const QSize &available, const QSize &frame);
+
+// The frame rectangle moved and, when it must, shrunk so that it lies within `available`.
+QRect frameWithin(const QRect &frame, const QRect &available);
+
+} // namespace tavrin
