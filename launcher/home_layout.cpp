@@ -140,7 +140,8 @@ void HomeWindow::buildUi()
     root->addWidget(goldRule);
 
     // The body scrolls when the window is smaller than the layout (small screens, large scaling);
-    // it never gets smaller than at the window's designed minimum.
+    // it never gets shorter than at the window's designed minimum, and narrower only down to what
+    // its columns need, so that a 1280-wide screen shows all three columns side by side.
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("homeScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -148,7 +149,7 @@ void HomeWindow::buildUi()
     root->addWidget(scroll, 1);
     auto *bodyWidget = new QWidget;
     bodyWidget->setObjectName(QStringLiteral("homeBody"));
-    bodyWidget->setMinimumSize(1280, 820 - 110 - 2);
+    bodyWidget->setMinimumHeight(820 - 110 - 2);
     scroll->setWidget(bodyWidget);
     auto *body = new QHBoxLayout(bodyWidget);
     body->setContentsMargins(0, 0, 0, 0);

@@ -62,6 +62,8 @@ private slots:
         auto *combo = window.findChild<QComboBox *>();
         QVERIFY(combo);
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        // Three columns side by side: nothing to scroll sideways for.
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         const QRect inViewport(combo->mapTo(scroll->viewport(), QPoint(0, 0)), combo->size());
         QVERIFY(scroll->viewport()->rect().contains(inViewport));
         const QRect onScreen(combo->mapToGlobal(QPoint(0, 0)), combo->size());
