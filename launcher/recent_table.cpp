@@ -187,7 +187,7 @@ void RecentTable::contextMenuEvent(QContextMenuEvent *event)
 
 void RecentTable::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
         contextMenuEvent(&menuEvent);
         return;

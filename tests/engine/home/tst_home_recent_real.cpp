@@ -130,7 +130,16 @@ private slots:
 
         const QString title = test::waitForWindowTitle(QStringLiteral("Untitled"), 120000);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1Char('|'))));
-        QVERIFY2(title.contains(QStringLiteral("Tavrin Writer")), qPrintable(title));
+        // A new untitled document of the word processor, rebranded by the launcher's sweep.
+        auto untitledWriter = [] {
+            for (const QString &each : test::clientWindowTitles()) {
+                if (each.startsWith(QLatin1String("Untitled")) && each.endsWith(QLatin1String(" - Tavrin Writer")))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(untitledWriter(), qPrintable(test::clientWindowTitles().join(QLatin1Char('|'))),
+                                  60000);
 
         // The new document's text, read the way a user would take it: select all, copy.
         const QString window = xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Untitled")})

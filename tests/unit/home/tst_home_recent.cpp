@@ -336,6 +336,43 @@ private slots:
         QVERIFY(logMessages().isEmpty());
     }
 
+    // The row's menu from the keyboard: the Menu key and Shift+F10, on the current row.
+    void menuFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void menuFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QString path = m_docs + QStringLiteral("/a.docx");
+        writeAged(path, 5);
+        fillStore(storeOf("Tavrin Write"), {path});
+        showWindow();
+        RecentTable *table = m_window->findChild<RecentTable *>();
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList entries;
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                entries << action->text();
+        }
+        QCOMPARE(entries, (QStringList{"Open", "Open Containing Folder", "Remove from List", "Remove Missing Files",
+                                       "Clear List\u2026"}));
+        QCOMPARE(menu->accessibleName(), QStringLiteral("Recent file actions"));
+        QTest::keyClick(menu, Qt::Key_Down); // "Open" is the first entry
+        QTest::keyClick(menu, Qt::Key_Return);
+        const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.last(), path);
+    }
+
     // A double click (or Enter) opens a row by its suffix, as "open" does, and puts it first in
     // the store of its edition.
     void doubleClickRoutes_data()
