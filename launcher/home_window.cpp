@@ -51,15 +51,12 @@ void HomeWindow::keepFrameOnScreen()
     if (m_frameChecked || isMaximized() || isFullScreen())
         return;
     m_frameChecked = true;
-    const QRect frame = frameGeometry();
-    const QRect fitted = frameWithin(frame, screen()->availableGeometry());
-    if (fitted == frame)
+    const FrameFit fit = fitFrame(frameGeometry(), geometry(), screen()->availableGeometry());
+    if (!fit.moves)
         return;
-    const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                           frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    setMinimumSize(minimumSize().boundedTo(fitted.marginsRemoved(margins).size()));
-    resize(fitted.marginsRemoved(margins).size());
-    move(fitted.topLeft());
+    setMinimumSize(minimumSize().boundedTo(fit.windowSize));
+    resize(fit.windowSize);
+    move(fit.framePosition);
 }
 
 void HomeWindow::launch(const QString &exe, const QList<QString> &args)

@@ -19,4 +19,14 @@ QRect frameWithin(const QRect &frame, const QRect &available)
     return fitted;
 }
 
+FrameFit fitFrame(const QRect &frame, const QRect &window, const QRect &available)
+{
+    const QRect fitted = frameWithin(frame, available);
+    if (fitted == frame)
+        return {};
+    // The frame's edges keep their widths; the window inside gives up what the frame loses.
+    const QSize edges = frame.size() - window.size();
+    return {true, (fitted.size() - edges).expandedTo(QSize(1, 1)), fitted.topLeft()};
+}
+
 } // namespace tavrin

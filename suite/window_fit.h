@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -20,5 +21,15 @@ WindowFit fitWindow(const QSize &wanted, const QSize &wantedMinimum, const QSize
 
 // The frame rectangle moved and, when it must, shrunk so that it lies within `available`.
 QRect frameWithin(const QRect &frame, const QRect &available);
+
+// Where a shown window goes so that its frame lies within `available`: the window's new size and
+// the frame's new top-left corner, from the frame and window rectangles the window system reports.
+struct FrameFit
+{
+    bool moves = false; // false: the frame lies within `available` already
+    QSize windowSize;
+    QPoint framePosition;
+};
+FrameFit fitFrame(const QRect &frame, const QRect &window, const QRect &available);
 
 } // namespace tavrin

@@ -120,14 +120,11 @@ void DocWindow::changeEvent(QEvent *event)
         || isFullScreen())
         return;
     m_frameChecked = true;
-    const QRect frame = frameGeometry();
-    const QRect fitted = tavrin::frameWithin(frame, screen()->availableGeometry());
-    if (fitted == frame)
+    const tavrin::FrameFit fit = tavrin::fitFrame(frameGeometry(), geometry(), screen()->availableGeometry());
+    if (!fit.moves)
         return;
-    const QMargins margins(geometry().left() - frame.left(), geometry().top() - frame.top(),
-                           frame.right() - geometry().right(), frame.bottom() - geometry().bottom());
-    resize(fitted.marginsRemoved(margins).size());
-    move(fitted.topLeft());
+    resize(fit.windowSize);
+    move(fit.framePosition);
 }
 
 void DocWindow::dragEnterEvent(QDragEnterEvent *event)

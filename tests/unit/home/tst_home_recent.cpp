@@ -749,6 +749,33 @@ private slots:
         QCOMPARE(frameWithin(frame, QRect(0, 0, 1366, 768)), expected);
     }
 
+    // A shown window whose frame (4 px edges, a 26 px title bar) does not fit gives up what the
+    // frame loses; one that fits stays.
+    void shownWindowFits_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QPoint>("framePosition");
+        QTest::newRow("fits") << QRect(104, 130, 800, 600) << false << QSize() << QPoint();
+        QTest::newRow("too tall") << QRect(4, 30, 1358, 760) << true << QSize(1358, 738) << QPoint(0, 0);
+        QTest::newRow("off the bottom") << QRect(104, 130, 1000, 700) << true << QSize(1000, 700) << QPoint(100, 38);
+    }
+    void shownWindowFits()
+    {
+        QFETCH(QRect, window);
+        QFETCH(bool, moves);
+        QFETCH(QSize, windowSize);
+        QFETCH(QPoint, framePosition);
+        const QRect frame = window.marginsAdded(QMargins(4, 26, 4, 4));
+        const FrameFit fit = fitFrame(frame, window, QRect(0, 0, 1366, 768));
+        QCOMPARE(fit.moves, moves);
+        if (moves) {
+            QCOMPARE(fit.windowSize, windowSize);
+            QCOMPARE(fit.framePosition, framePosition);
+        }
+    }
+
 private:
     void showWindow()
     {
