@@ -373,6 +373,24 @@ private slots:
         QCOMPARE(runs.first().arguments.last(), path);
     }
 
+    // Delete takes the current row off the list (the file stays).
+    void deleteKeyRemoves()
+    {
+        const QString path = m_docs + QStringLiteral("/a.docx");
+        const QString other = m_docs + QStringLiteral("/b.odt");
+        writeAged(path, 5);
+        writeAged(other, 50);
+        fillStore(storeOf("Tavrin Write"), {path, other});
+        showWindow();
+        RecentTable *table = m_window->findChild<RecentTable *>();
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{other});
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(shownNames(table), QStringList{"b.odt"});
+    }
+
     // A double click (or Enter) opens a row by its suffix, as "open" does, and puts it first in
     // the store of its edition.
     void doubleClickRoutes_data()
