@@ -1,4 +1,5 @@
 #include "engine_profile.h"
+#include "home_templates.h"
 #include "home_window.h"
 #include "launch_log.h"
 #include "launch_plan.h"
@@ -71,6 +72,42 @@ private slots:
         if (m_home)
             stopAllWithArgument(m_home->path());
         m_home.reset();
+    }
+
+    // Every shipped template loads in the engine as a text document that begins with its heading
+    // (converted headless, on a profile of its own, before the suite's engine starts).
+    void templatesShowTheirHeadings()
+    {
+        const QString engine = firstExisting(m_setup.engineCandidates);
+        QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
+        const QString out = m_home->filePath(QStringLiteral("template-text"));
+        QStringList arguments{QStringLiteral("-env:UserInstallation=")
+                                  + QUrl::fromLocalFile(m_home->filePath(QStringLiteral("convert-profile")))
+                                        .toString(QUrl::FullyEncoded),
+                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
+                              QStringLiteral("--outdir"), out};
+        QStringList expected;
+        for (const HomeTemplate &entry : homeTemplates()) {
+            if (entry.fileName.isEmpty())
+                continue;
+            arguments << templateFolder(m_setup) + QLatin1Char('/') + entry.fileName;
+            expected << entry.fileName;
+        }
+        QCOMPARE(expected.size(), 5);
+        QProcess convert;
+        convert.start(engine, arguments);
+        QVERIFY(convert.waitForFinished(180000));
+        const QMap<QString, QString> headings{{QStringLiteral("IEP / 504 Accommodations"),
+                                               QStringLiteral("IEP / 504 Accommodation Plan")}};
+        for (const HomeTemplate &entry : homeTemplates()) {
+            if (entry.fileName.isEmpty())
+                continue;
+            QFile text(out + QLatin1Char('/') + QFileInfo(entry.fileName).completeBaseName() + QStringLiteral(".txt"));
+            QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(entry.fileName));
+            QString firstLine = QString::fromUtf8(text.readLine()).trimmed();
+            firstLine.remove(QChar(0xFEFF));
+            QCOMPARE(firstLine, headings.value(entry.title, entry.title));
+        }
     }
 
     void recentRowOpensTheDocument()
