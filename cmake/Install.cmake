@@ -1,5 +1,6 @@
 # Install layout: every program in one application folder, with the folders the programs look for
-# beside them (branding/ for the engine profile seed, modules/ for companion programs).
+# beside them (branding/ for the engine profile seed, modules/ for companion programs, templates/
+# for the home screen's document templates).
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -12,6 +13,11 @@ set(TAVRIN_SEED ${CMAKE_SOURCE_DIR}/packaging/branding/registrymodifications.xcu
 # The build folder is laid out like an installation, so programs run from it find their branding.
 file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/modules)
 configure_file(${TAVRIN_SEED} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/branding/user-profile/user/registrymodifications.xcu COPYONLY)
+file(GLOB TAVRIN_TEMPLATES ${CMAKE_SOURCE_DIR}/packaging/templates/*.fott)
+foreach(template ${TAVRIN_TEMPLATES})
+    get_filename_component(template_name ${template} NAME)
+    configure_file(${template} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/templates/${template_name} COPYONLY)
+endforeach()
 
 set(TAVRIN_PROGRAMS tavrin-meridel)
 foreach(edition tavrin-write tavrin-sheets tavrin-present)
@@ -23,6 +29,7 @@ endforeach()
 install(TARGETS ${TAVRIN_PROGRAMS} RUNTIME DESTINATION ${TAVRIN_APP_DIR})
 install(FILES ${TAVRIN_SEED} DESTINATION ${TAVRIN_APP_DIR}/branding/user-profile/user)
 install(DIRECTORY DESTINATION ${TAVRIN_APP_DIR}/modules)
+install(FILES ${TAVRIN_TEMPLATES} DESTINATION ${TAVRIN_APP_DIR}/templates)
 
 if(NOT WIN32)
     # Links in bin/: the programs resolve their own folder through /proc/self/exe, so they find

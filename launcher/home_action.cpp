@@ -13,6 +13,7 @@ HomeAction homeAction(const QString &key)
         {QStringLiteral("about"), {Kind::About, {}, {}}},
         {QStringLiteral("help"), {Kind::Help, {}, {}}},
         {QStringLiteral("open"), {Kind::OpenDocument, {}, {}}},
+        {QStringLiteral("recent"), {Kind::RecentFiles, {}, {}}},
         {QStringLiteral("new"), {Kind::Launch, QStringLiteral("TavrinWrite.exe"), {}}},
         {QStringLiteral("print"), {Kind::Launch, QStringLiteral("TavrinPrintCenter.exe"), {}}},
         {QStringLiteral("export_pdf"),
@@ -24,7 +25,9 @@ HomeAction homeAction(const QString &key)
     return actions.value(key);
 }
 
-QString moduleForDocument(const QString &path)
+namespace {
+
+const QMap<QString, QString> &modulesBySuffix()
 {
     static const QMap<QString, QString> bySuffix{
         {QStringLiteral("docx"), QStringLiteral("TavrinWrite.exe")},
@@ -35,7 +38,20 @@ QString moduleForDocument(const QString &path)
         {QStringLiteral("odp"), QStringLiteral("TavrinPresent.exe")},
         {QStringLiteral("pdf"), QStringLiteral("TavrinPDF.exe")},
     };
-    return bySuffix.value(QFileInfo(path).suffix().toLower());
+    return bySuffix;
+}
+
+} // namespace
+
+QString moduleForDocument(const QString &path)
+{
+    return modulesBySuffix().value(QFileInfo(path).suffix().toLower());
+}
+
+QStringList documentSuffixes()
+{
+    return {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"), QStringLiteral("odt"),
+            QStringLiteral("ods"), QStringLiteral("odp"), QStringLiteral("pdf")};
 }
 
 QString aboutText()

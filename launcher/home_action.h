@@ -15,6 +15,7 @@ struct HomeAction
         About,        // the about box
         Help,         // the help box
         OpenDocument, // the open dialog, then the module that matches the chosen file's suffix
+        RecentFiles,  // the dialog with every recent document
         Launch,       // HomeWindow::launch(moduleId, arguments)
     };
 
@@ -29,6 +30,10 @@ HomeAction homeAction(const QString &key);
 // The module that opens a document chosen in the open dialog, by the text after the last dot of
 // its name in lower case; an empty string when the suffix is not one the suite opens.
 QString moduleForDocument(const QString &path);
+
+// The lower-case suffixes moduleForDocument routes: what the open dialog offers and the home
+// window accepts when documents are dropped on it.
+QStringList documentSuffixes();
 
 QString aboutText();
 QString helpText();

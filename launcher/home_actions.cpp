@@ -2,13 +2,18 @@
 
 #include "foreground.h"
 #include "home_action.h"
+#include "home_templates.h"
 #include "launch_log.h"
 #include "module_start.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 
 // The home screen's action keys and the launch branches for everything that is not an engine
@@ -72,9 +77,76 @@ void HomeWindow::openDocument()
         QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)"));
     if (path.isEmpty())
         return;
-    const QString moduleId = moduleForDocument(path);
-    if (!moduleId.isEmpty())
-        launch(moduleId, {path});
+    openDocumentFile(path);
+}
+
+void HomeWindow::chooseTemplate(const QString &title)
+{
+    const TemplateStart start = templateStart(m_launchSetup, title);
+    switch (start.kind) {
+    case TemplateStart::Kind::Nothing:
+        return;
+    case TemplateStart::Kind::Blank:
+        launch(start.moduleId, {});
+        return;
+    case TemplateStart::Kind::Template:
+        writeLaunchLog(QStringLiteral("template ") + title + QStringLiteral(" file=") + start.templatePath);
+        launchEngine(engineSwitchFor(start.moduleId), {}, start.templatePath);
+        return;
+    case TemplateStart::Kind::Box:
+        showLaunchBox(start.boxText);
+        return;
+    }
+}
+
+bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_templateCombo)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) {
+        // The body scrolls instead: a template never starts because the pointer passed over the list.
+        if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("homeScroll")))
+            QCoreApplication::sendEvent(scroll->viewport(), event);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            m_templateCombo->showPopup();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HomeWindow::addShortcuts()
+{
+    // What the help box promises: Ctrl+N new document, Ctrl+O open, Ctrl+P print.
+    const struct
+    {
+        QKeySequence::StandardKey keys;
+        const char *key;
+        const char *name;
+    } shortcuts[] = {
+        {QKeySequence::New, "new", "New document"},
+        {QKeySequence::Open, "open", "Open a document"},
+        {QKeySequence::Print, "print", "Print"},
+    };
+    for (const auto &shortcut : shortcuts) {
+        auto *action = new QAction(QString::fromLatin1(shortcut.name), this);
+        action->setShortcut(shortcut.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString key = QString::fromLatin1(shortcut.key);
+        connect(action, &QAction::triggered, this, [this, key] { onSidebarAction(key); });
+        addAction(action);
+    }
 }
 
 void HomeWindow::onTileClicked(const QString &exe)
@@ -99,6 +171,9 @@ void HomeWindow::onSidebarAction(const QString &action)
         return;
     case HomeAction::Kind::OpenDocument:
         openDocument();
+        return;
+    case HomeAction::Kind::RecentFiles:
+        showRecentDialog();
         return;
     case HomeAction::Kind::Launch:
         launch(todo.moduleId, todo.arguments);

@@ -1,8 +1,11 @@
 #include "home_window.h"
 
 #include "activation_keys.h"
+#include "home_templates.h"
+#include "label_activation.h"
 #include "launch_map.h"
 #include "plain_label.h"
+#include "recent_table.h"
 #include "tile_button.h"
 #include "launch_log.h"
 #include "sweep_owner.h"
@@ -19,6 +22,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,7 +31,8 @@
 namespace {
 
 const char kHomeStyle[] = R"(
-#central { background: #05090F; }
+#central, #homeBody { background: #05090F; }
+QScrollArea#homeScroll { background: #05090F; border: none; }
 QLabel { color: #E8ECF3; }
 QLabel[role="muted"] { color: #8A94A6; }
 QPushButton {
@@ -143,10 +148,23 @@ void HomeWindow::buildUi()
                                            "stop:0.3 #F5A623, stop:0.7 #F5A623, stop:1 #311900);"));
     root->addWidget(goldRule);
 
-    auto *body = new QHBoxLayout;
+    // The body scrolls when the window is smaller than the layout (small screens, large scaling);
+    // it never gets shorter than at the window's designed minimum, and narrower only down to what
+    // its columns need, so that a 1280-wide screen shows all three columns side by side.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("homeScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Not a tab stop of its own: Tab goes to the controls in it, and the area scrolls to show them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    root->addWidget(scroll, 1);
+    auto *bodyWidget = new QWidget;
+    bodyWidget->setObjectName(QStringLiteral("homeBody"));
+    bodyWidget->setMinimumHeight(820 - 110 - 2);
+    scroll->setWidget(bodyWidget);
+    auto *body = new QHBoxLayout(bodyWidget);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    root->addLayout(body, 1);
 
     // Sidebar.
     const SItem sidebarItems[] = {
@@ -235,33 +253,22 @@ void HomeWindow::buildUi()
     recentHeading->addStretch();
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
-    viewAll->setStyleSheet(QStringLiteral("color: #F5A623;"));
-    viewAll->setAccessibleName(tavrin::plainLabel(viewAll->text()));
+    // The transparent border keeps the label's place; it turns amber while the label has focus.
+    viewAll->setStyleSheet(QStringLiteral("QLabel { color: #F5A623; border: 1px solid transparent; border-radius: 4px; }"
+                                          "QLabel:focus { border-color: #F5A623; }"));
+    viewAll->setAccessibleName(QStringLiteral("View all recent files"));
+    connect(new LabelActivation(viewAll), &LabelActivation::activated, this, [this] { showRecentDialog(); });
 
-    const QList<tavrin::RecentFile> recents = tavrin::seedRecents();
-    m_recentTable = new QTableWidget(int(recents.size()), 5);
+    // Filled from the recent stores by refreshRecent().
+    m_recentTable = new RecentTable;
     recentColumn->addWidget(m_recentTable);
-    m_recentTable->setAccessibleName(QStringLiteral("Recent Files"));
     m_recentTable->setFocusPolicy(Qt::TabFocus);
-    m_recentTable->setTabKeyNavigation(false); // Tab leaves the table; the arrow keys move within it
     m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: #FFFFFF; }"));
-    m_recentTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
-                                              QStringLiteral("Date Modified"), QString()});
-    m_recentTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_recentTable->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_recentTable->verticalHeader()->setVisible(false);
-    m_recentTable->setShowGrid(false);
-    m_recentTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_recentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_recentTable->setFixedHeight(190);
-    for (int row = 0; row < recents.size(); ++row) {
-        const tavrin::RecentFile &file = recents.at(row);
-        const QString cells[] = {file.name, file.type, file.location, file.modified, QStringLiteral("\u2026")};
-        for (int column = 0; column < 5; ++column)
-            m_recentTable->setItem(row, column, new QTableWidgetItem(cells[column]));
-    }
+    m_recentTable->setRows(tavrin::recentRows({}));
     // The dates are short; show them whole instead of elided at the default section width.
     m_recentTable->resizeColumnToContents(3);
+    connectRecentTable(m_recentTable);
 
     // Right column: quick actions, export options and the template list.
     auto *right = new QWidget;
@@ -318,12 +325,20 @@ void HomeWindow::buildUi()
     m_templateCombo = new QComboBox;
     rightColumn->addWidget(m_templateCombo);
     templateTitle->setBuddy(m_templateCombo); // a screen reader reads the title as the list's label
-    m_templateCombo->setAccessibleName(QStringLiteral("Create From Template"));
     m_templateCombo->setFocusPolicy(Qt::TabFocus);
     m_templateCombo->view()->setAccessibleName(QStringLiteral("Templates"));
-    m_templateCombo->addItems({QStringLiteral("Select a Template"), QStringLiteral("Blank Document"),
-                               QStringLiteral("Meeting Notes"), QStringLiteral("IEP / 504 Accommodations"),
-                               QStringLiteral("Lesson Plan"), QStringLiteral("Invoice"), QStringLiteral("Newsletter")});
+    m_templateCombo->addItem(tavrin::templatePrompt());
+    for (const tavrin::HomeTemplate &entry : tavrin::homeTemplates())
+        m_templateCombo->addItem(entry.title);
+    m_templateCombo->setAccessibleName(QStringLiteral("Create from template"));
+    // Arrow keys and the wheel open the list rather than start a template on their way past.
+    m_templateCombo->installEventFilter(this);
+    // A choice the user made (not one set by code) starts the template; the list then asks again.
+    connect(m_templateCombo, &QComboBox::activated, this, [this](int index) {
+        const QString title = m_templateCombo->itemText(index);
+        m_templateCombo->setCurrentIndex(0);
+        chooseTemplate(title);
+    });
     rightColumn->addStretch();
 
     // The engine's windows are rebranded by one suite program per display; the launcher takes its

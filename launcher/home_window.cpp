@@ -6,9 +6,13 @@
 #include "launch_log.h"
 #include "module_start.h"
 #include "process_start.h"
+#include "window_fit.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 using namespace tavrin;
 
@@ -17,12 +21,43 @@ HomeWindow::HomeWindow(QWidget *parent)
     , m_launchSetup(LaunchSetup::standard())
 {
     setWindowTitle(QStringLiteral("TAVRIN Meridel 1.0"));
-    resize(1680, 940);
-    setMinimumSize(1280, 820);
+    // Until the window manager's frame is known, a frame of the style's title bar and edges.
+    const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    const WindowFit fit = fitWindow(QSize(1680, 940), QSize(1280, 820), screen()->availableGeometry().size(), frame);
+    resize(fit.size);
+    setMinimumSize(fit.minimumSize);
+    setAcceptDrops(true);
     buildUi();
+    addShortcuts();
+    refreshRecent();
 }
 
 HomeWindow::~HomeWindow() = default;
+
+void HomeWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    keepFrameOnScreen();
+    // The editions change their lists while the home screen waits in the background.
+    refreshRecent();
+}
+
+void HomeWindow::keepFrameOnScreen()
+{
+    // Once, when the window manager's frame is known: the frame, not only the window, fits.
+    if (m_frameChecked || isMaximized() || isFullScreen())
+        return;
+    m_frameChecked = true;
+    const FrameFit fit = fitFrame(frameGeometry(), geometry(), screen()->availableGeometry());
+    if (!fit.moves)
+        return;
+    setMinimumSize(minimumSize().boundedTo(fit.windowSize));
+    resize(fit.windowSize);
+    move(fit.framePosition);
+}
 
 void HomeWindow::launch(const QString &exe, const QList<QString> &args)
 {
@@ -40,7 +75,7 @@ void HomeWindow::launch(const QString &exe, const QList<QString> &args)
     launchModule(exe, args);
 }
 
-void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args)
+void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args, const QString &templatePath)
 {
     const QString engine = firstAcceptableEngine(m_launchSetup.engineCandidates);
     if (engine.isEmpty()) {
@@ -57,7 +92,10 @@ void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QStrin
         writeLaunchLog(line);
     // A profile the engine could not use would greet the user with a blank fatal error: the
     // engine's own default profile is better than that.
-    const QStringList arguments = engineArguments(componentSwitch, preparation.usable ? profile.root : QString(), args);
+    const QString profileRoot = preparation.usable ? profile.root : QString();
+    const QStringList arguments = templatePath.isEmpty()
+        ? engineArguments(componentSwitch, profileRoot, args)
+        : templateEngineArguments(componentSwitch, profileRoot, templatePath);
 
     platform::allowAnyProcessToTakeForeground();
     writeLaunchLog(QStringLiteral("about to startDetached soffice=") + engine + QStringLiteral(" args=")

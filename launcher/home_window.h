@@ -4,15 +4,18 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 namespace tavrin {
 struct ModuleStart;
+struct RecentRow;
 }
 
 class QComboBox;
 class QListWidget;
-class QTableWidget;
+class RecentDialog;
+class RecentTable;
 
 class HomeWindow : public QMainWindow
 {
@@ -30,6 +33,20 @@ public:
     void setLaunchSetup(const tavrin::LaunchSetup &setup) { m_launchSetup = setup; }
     const tavrin::LaunchSetup &launchSetup() const { return m_launchSetup; }
 
+    // Opens a document by its suffix, as the open dialog does, and adds it to the recent store of
+    // the edition it belongs to (a PDF: the launcher's own).
+    void openDocumentFile(const QString &path);
+    // Reads the recent stores again and shows what they hold.
+    void refreshRecent();
+    // The "View All Recent Files" dialog, opened or brought to the front.
+    RecentDialog *showRecentDialog();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void onTileClicked(const QString &exe);
     void onSidebarAction(const QString &action);
@@ -37,15 +54,28 @@ private slots:
 
 private:
     void buildUi();
-    void launchEngine(const QString &componentSwitch, const QList<QString> &args);
+    // With `templatePath`, a new untitled document from that template instead of `args`.
+    void launchEngine(const QString &componentSwitch, const QList<QString> &args,
+                      const QString &templatePath = QString());
     void launchPdf();
     void launchModule(const QString &exe, const QList<QString> &args);
     void startModule(const tavrin::ModuleStart &start);
     void showLaunchBox(const QString &text);
     void openDocument();
+    void openRouted(const QString &path, const QString &moduleId);
+    void connectRecentTable(RecentTable *table);
+    void openRecent(const tavrin::RecentRow &row);
+    void removeRecent(const QString &path);
+    void removeMissingRecent();
+    void clearRecent();
+    void chooseTemplate(const QString &title);
+    void addShortcuts();
+    void keepFrameOnScreen();
 
     QListWidget *m_sidebar = nullptr;
-    QTableWidget *m_recentTable = nullptr;
+    RecentTable *m_recentTable = nullptr;
+    QPointer<RecentDialog> m_recentDialog;
     QComboBox *m_templateCombo = nullptr;
+    bool m_frameChecked = false;
     tavrin::LaunchSetup m_launchSetup;
 };

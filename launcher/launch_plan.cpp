@@ -63,6 +63,12 @@ QStringList engineArguments(const QString &componentSwitch, const QString &profi
     return arguments;
 }
 
+QStringList templateEngineArguments(const QString &componentSwitch, const QString &profileRoot,
+                                    const QString &templatePath)
+{
+    return engineArguments(componentSwitch, profileRoot, {}) << QStringLiteral("-n") << documentArgument(templatePath);
+}
+
 QString firstExisting(const QStringList &candidates)
 {
     for (const QString &candidate : candidates) {

@@ -34,6 +34,11 @@ QStringList fixedEngineSwitches();
 // engine's default profile), then the caller's documents, each as an absolute path.
 QStringList engineArguments(const QString &componentSwitch, const QString &profileRoot, const QStringList &callerArgs);
 
+// As engineArguments without documents, then the switch for a new document from a template and
+// the template's absolute path.
+QStringList templateEngineArguments(const QString &componentSwitch, const QString &profileRoot,
+                                    const QString &templatePath);
+
 // The first candidate that exists, or an empty string.
 QString firstExisting(const QStringList &candidates);
 

@@ -1,11 +1,15 @@
 #include "doc_window.h"
 
 #include "document_check.h"
+#include "document_drop.h"
 #include "pdf_export_job.h"
 #include "recent_store.h"
 #include "sweep_owner.h"
+#include "window_fit.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -13,10 +17,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -50,6 +57,22 @@ QString openFilterFor(AppKind kind)
     }
 }
 
+// The suffixes the edition opens, as its open dialog offers them; what it accepts when dropped.
+QStringList openSuffixesFor(AppKind kind)
+{
+    switch (kind) {
+    case Write:
+        return {QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("odt"), QStringLiteral("rtf"),
+                QStringLiteral("txt")};
+    case Sheets:
+        return {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("ods"), QStringLiteral("csv")};
+    case Present:
+        return {QStringLiteral("pptx"), QStringLiteral("ppt"), QStringLiteral("odp")};
+    default:
+        return {};
+    }
+}
+
 // A recent entry as a menu shows it: the path as written, no "&" taken for a mnemonic.
 QString menuText(const QString &path)
 {
@@ -73,7 +96,11 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
     connect(m_engine, &EngineAdapter::engineError, this, &DocWindow::onEngineError);
     setWindowTitle(m_brand.displayName);
     setWindowIcon(brandIcon(m_brand));
-    resize(1100, 720);
+    // Until the window manager's frame is known, a frame of the style's title bar and edges.
+    const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    resize(tavrin::fitWindow(QSize(1100, 720), QSize(0, 0), screen()->availableGeometry().size(), frame).size);
+    setAcceptDrops(true);
     setStyleSheet(appStylesheet(m_brand));
     buildMenus();
     buildBody();
@@ -83,6 +110,44 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
         openPath(initialPath);
     else
         openEngineFor(QString());
+}
+
+void DocWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Once, when the window manager's frame is known: the frame, not only the window, fits the screen.
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_frameChecked || isMaximized()
+        || isFullScreen())
+        return;
+    m_frameChecked = true;
+    const tavrin::FrameFit fit = tavrin::fitFrame(frameGeometry(), geometry(), screen()->availableGeometry());
+    if (!fit.moves)
+        return;
+    resize(fit.windowSize);
+    move(fit.framePosition);
+}
+
+void DocWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Whatever the files are: on the drop, the refused ones are named instead of silently ignored.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void DocWindow::dropEvent(QDropEvent *event)
+{
+    const tavrin::DropDecision decision = tavrin::decideDrop(event->mimeData()->urls(), openSuffixesFor(m_kind));
+    event->acceptProposedAction();
+    // After the drop has ended: the program the files came from is not kept waiting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, decision] {
+            for (const QString &path : decision.accepted)
+                openPath(path);
+            if (!decision.refused.isEmpty())
+                setStatus(tavrin::refusedDropText(decision.refused, openSuffixesFor(m_kind)));
+        },
+        Qt::QueuedConnection);
 }
 
 void DocWindow::buildMenus()

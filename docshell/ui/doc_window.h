@@ -38,6 +38,11 @@ public:
     QString currentFile() const { return m_currentFile; }
     bool isExporting() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private slots:
     void fileNew();
     void fileOpen();
@@ -68,6 +73,7 @@ private:
     QList<QAction *> m_exportActions;
     QProgressBar *m_exportProgress = nullptr;
     QPushButton *m_cancelExport = nullptr;
+    bool m_frameChecked = false;
 };
 
 } // namespace Tavrin

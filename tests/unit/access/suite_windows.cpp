@@ -3,8 +3,10 @@
 #include "doc_window.h"
 #include "home_window.h"
 #include "modal_driver.h"
+#include "recent_dialog.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +48,24 @@ SuiteWindow dialogOf(const QString &name, Make make, Open open)
             }};
 }
 
+// A window that stays beside its owner (not modal): `open` shows it from the window `make` makes
+// and returns it; it is checked, then closed with Escape.
+template<typename Make, typename Open>
+SuiteWindow besideOf(const QString &name, Make make, Open open)
+{
+    return {name, false, [make, open](const Check &check) {
+                std::unique_ptr<QWidget> owner(make());
+                owner->show();
+                QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+                QPointer<QWidget> window = open(owner.get());
+                QVERIFY(window);
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                check(window);
+                QTest::keyClick(window, Qt::Key_Escape);
+                QVERIFY2(!window || !window->isVisible(), "Escape did not close the window");
+            }};
+}
+
 Tavrin::DocWindow *newEdition(Tavrin::AppKind kind)
 {
     return new Tavrin::DocWindow(kind, QString(), Tavrin::EngineSources{});
@@ -84,6 +104,8 @@ QList<SuiteWindow> suiteWindows()
         dialogOf(QStringLiteral("home window, about box"), newHomeWindow, homeAction("about")),
         dialogOf(QStringLiteral("home window, help box"), newHomeWindow, homeAction("help")),
         dialogOf(QStringLiteral("home window, open dialog"), newHomeWindow, homeAction("open")),
+        besideOf(QStringLiteral("home window, all recent files"), newHomeWindow,
+                 [](QWidget *home) -> QWidget * { return static_cast<HomeWindow *>(home)->showRecentDialog(); }),
         topLevel(QStringLiteral("Tavrin Write"), write),
         topLevel(QStringLiteral("Tavrin Sheets"), [] { return newEdition(Tavrin::Sheets); }),
         topLevel(QStringLiteral("Tavrin Present"), [] { return newEdition(Tavrin::Present); }),

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QTimer>
 #include <QUrl>
-#include <QShortcut>
 #include <QtTest>
 
 using namespace tavrin;
@@ -149,7 +148,6 @@ private slots:
         QCOMPARE(log.value(0), entryLine);
         if (entryLine.isEmpty())
             QVERIFY(log.isEmpty());
-        QVERIFY(window.findChildren<QShortcut *>().isEmpty());
     }
 
     void aboutNamesTheSuite()
@@ -183,22 +181,27 @@ private slots:
     }
 
     // The launcher binds no key: the ones the help box names start nothing and open nothing.
-    void noKeyboardEntry_data()
+    // The shortcuts the help box names: Ctrl+N new, Ctrl+O open, Ctrl+P print; nothing else.
+    void keyboardShortcuts_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("entryLine");  // empty: launch is not reached
         QTest::addColumn<QString>("modalTitle"); // empty: nothing modal opens
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "" << "";
-        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "" << "";
-        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "" << "";
-        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "" << "";
+        QTest::addColumn<QString>("engine");     // the component switch the engine receives, or none
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "launch exe=TavrinWrite.exe args=" << "" << "--writer";
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "" << "Open" << "";
+        // The print center is not in this build: the launch routine says so.
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "launch exe=TavrinPrintCenter.exe args=" << "TAVRIN Meridel"
+                                << "";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << "" << "" << "";
     }
-    void noKeyboardEntry()
+    void keyboardShortcuts()
     {
         QFETCH(int, key);
         QFETCH(QString, entryLine);
         QFETCH(QString, modalTitle);
-        test::FakeProgram engine(m_setup.engineCandidates.first());
+        QFETCH(QString, engine);
+        test::FakeProgram fakeEngine(m_setup.engineCandidates.first());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         window.show();
@@ -214,6 +217,28 @@ private slots:
         if (!modalTitle.isEmpty())
             QCOMPARE(seen->at(0).title, modalTitle);
         QCOMPARE(logMessages().value(0), entryLine);
+        if (!engine.isEmpty()) {
+            const QList<test::ProgramRecord> runs = fakeEngine.waitForRuns(1);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().arguments.value(0), engine);
+        }
+    }
+
+    // Ctrl+P starts the print center where it is installed.
+    void printShortcutStartsThePrintCenter()
+    {
+        test::FakeProgram printCenter(m_setup.applicationDir + QStringLiteral("/TavrinPrintCenter"));
+        QVERIFY(printCenter.isValid());
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+
+        QCOMPARE(printCenter.waitForRuns(1).size(), 1);
+        QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinPrintCenter.exe args="));
     }
 
     // "open" with the real dialog: the chosen file goes to launch by its suffix, as it was chosen.
@@ -272,7 +297,8 @@ private slots:
         QCOMPARE(seen->size(), 1);
     }
 
-    // Both ways into the PDF module end in its own dialog; "open" asks twice.
+    // The tile asks for the form in the PDF module's own dialog; "open" has asked already and
+    // hands the chosen file straight over.
     void pdfFromTileAndFromOpen()
     {
         test::FakeProgram browser(m_setup.browserCandidates.first());
@@ -283,9 +309,10 @@ private slots:
 
         auto seen = test::handleModalsInTurn(2, {form, form});
         invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
-        QCOMPARE(seen->size(), 2);
+        test::settleEvents();
+        test::cancelModalHandlers();
+        QCOMPARE(seen->size(), 1);
         QCOMPARE(seen->at(0).title, QStringLiteral("Open"));
-        QCOMPARE(seen->at(1).title, QStringLiteral("Open PDF"));
 
         seen = test::handleModalsInTurn(1, {form});
         invokeSlot(window, "onTileClicked", QStringLiteral("TavrinPDF.exe"));
@@ -298,9 +325,9 @@ private slots:
         QCOMPARE(runs.at(0).arguments.value(0), app);
         QCOMPARE(runs.at(1).arguments.value(0), app);
         QCOMPARE(logMessages(),
-                 QStringList({"launch exe=TavrinPDF.exe args=" + form, "PDF tile: opening file dialog",
-                              "edge launched for PDF: " + form, "launch exe=TavrinPDF.exe args=",
-                              "PDF tile: opening file dialog", "edge launched for PDF: " + form}));
+                 QStringList({"launch exe=TavrinPDF.exe args=" + form, "edge launched for PDF: " + form,
+                              "launch exe=TavrinPDF.exe args=", "PDF tile: opening file dialog",
+                              "edge launched for PDF: " + form}));
     }
 
 private:

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -243,6 +245,60 @@ private slots:
         QCOMPARE(list->item(0)->data(256).toString(), QStringLiteral("C:/Docs/report.docx"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("plan.odt   —   ") + m_home->filePath(QStringLiteral("Docs")));
         QCOMPARE(list->item(1)->data(Qt::UserRole).toString(), absolute);
+    }
+
+    // A document dropped on the window opens in this edition, like Open; anything else is named
+    // in one short message in the status bar.
+    void droppedDocuments_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("opened"); // in this order, after the window's own new document
+        QTest::addColumn<QString>("status");
+        QTest::newRow("write: docx") << 1 << QStringList{"a b.docx"} << QStringList{"a b.docx"}
+                                     << "Opened in engine: <d>/a b.docx";
+        QTest::newRow("sheets: csv") << 2 << QStringList{"data.csv"} << QStringList{"data.csv"}
+                                     << "Opened in engine: <d>/data.csv";
+        QTest::newRow("write: a workbook refused")
+            << 1 << QStringList{"b.xlsx"} << QStringList{}
+            << "Cannot open “b.xlsx”. Drop DOCX, DOC, ODT, RTF, TXT files here.";
+        QTest::newRow("present: one opens, one refused")
+            << 3 << QStringList{"deck.odp", "photo.png"} << QStringList{"deck.odp"}
+            << "Cannot open “photo.png”. Drop PPTX, PPT, ODP files here.";
+    }
+    void droppedDocuments()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, status);
+        const QString folder = m_home->filePath(QStringLiteral("dropped"));
+        QList<QUrl> urls;
+        for (const QString &name : names) {
+            QVERIFY(writeTestFile(folder + QLatin1Char('/') + name, "content\n"));
+            urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + name);
+        }
+        DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine());
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        QVERIFY(window.acceptDrops());
+
+        QMimeData mime;
+        mime.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QVERIFY(drop.isAccepted());
+        settleEvents(); // the files open once the drop is over
+
+        const QString engineSwitch = brandFor(static_cast<AppKind>(kind)).engineSwitch;
+        const auto runs = m_engine->waitForRuns(1 + int(opened.size()));
+        QCOMPARE(runs.size(), 1 + opened.size());
+        for (int i = 0; i < opened.size(); ++i)
+            QCOMPARE(runs.at(1 + i).arguments, editionEngineArguments(engineSwitch, {folder + QLatin1Char('/') + opened.at(i)}));
+        QCOMPARE(window.statusBar()->currentMessage(), status.replace(QLatin1String("<d>"), folder));
+        QVERIFY(m_boxes->boxes().isEmpty());
     }
 
     void activatingARecentEntryOpensIt_data()

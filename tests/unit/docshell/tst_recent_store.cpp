@@ -77,6 +77,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(RecentStore::settingsPath(), folder + QStringLiteral("/tavrin-suite.ini"));
         QVERIFY(QFileInfo(folder).isDir());
+
+        // Another program of the suite (the home screen) finds the edition's store by its name.
+        QCOMPARE(RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), RecentStore::settingsPath());
+        QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+        QCOMPARE(RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), folder + QStringLiteral("/tavrin-suite.ini"));
+        QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        QCoreApplication::setApplicationName(QStringLiteral("Tavrin Write"));
+    }
+
+    // The same list, reached through its file from another program: what one writes the other reads.
+    void storeOfAnotherProgram()
+    {
+        RecentStore::push(QStringLiteral("/docs/mine.docx"));
+        QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+        const QString write = RecentStore::settingsPathOf(QStringLiteral("Tavrin Write"));
+        const QString sheets = RecentStore::settingsPathOf(QStringLiteral("Tavrin Sheets"));
+        QCOMPARE(RecentStore::load(write), QStringList{QStringLiteral("/docs/mine.docx")});
+        QVERIFY(RecentStore::load(sheets).isEmpty());
+        QVERIFY(!QFileInfo::exists(sheets)); // reading creates nothing
+        QVERIFY(RecentStore::push(write, QStringLiteral("/docs/theirs.odt")));
+        QVERIFY(RecentStore::remove(write, QStringLiteral("/docs/mine.docx")));
+        QCoreApplication::setApplicationName(QStringLiteral("Tavrin Write"));
+        QCOMPARE(RecentStore::load(), QStringList{QStringLiteral("/docs/theirs.odt")});
     }
 
     void firstPushCreatesFolderAndFile()

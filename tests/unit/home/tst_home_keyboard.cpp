@@ -79,7 +79,7 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_window->findChild<QListWidget *>());
         QStringList walked{focusName()};
-        for (int step = 0; step < 13; ++step) {
+        for (int step = 0; step < 14; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << focusName();
         }
@@ -88,7 +88,8 @@ private slots:
                                        "TAVRIN Spreadsheet",
                                        "TAVRIN Presentation",
                                        "TAVRIN PDF Fill & Sign",
-                                       "Recent Files",
+                                       "View all recent files",
+                                       "Recent files",
                                        "New",
                                        "Open",
                                        "Print",
@@ -173,7 +174,7 @@ private slots:
     void returnOnQuickAction()
     {
         QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-        for (int step = 0; step < 6; ++step)
+        for (int step = 0; step < 7; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("New"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -49,6 +49,7 @@ private slots:
         QTest::newRow("edition link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-present -> ../lib/tavrin-meridel/tavrin-present\n";
         QTest::newRow("seed") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/branding/user-profile/user/registrymodifications.xcu\n";
         QTest::newRow("modules") << "drwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/modules/\n";
+        QTest::newRow("template") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/templates/invoice.fott\n";
         QTest::newRow("desktop") << "-rw-r--r-- root/root .* ./usr/share/applications/systems.corvane.TavrinWrite.desktop\n";
         QTest::newRow("icon 16") << "-rw-r--r-- root/root .* ./usr/share/icons/hicolor/16x16/apps/systems.corvane.TavrinSheets.png\n";
         QTest::newRow("icon 256") << "-rw-r--r-- root/root .* ./usr/share/icons/hicolor/256x256/apps/systems.corvane.TavrinMeridel.png\n";

@@ -14,6 +14,7 @@ namespace Tavrin {
 namespace {
 
 const QString kRecentKey = QStringLiteral("recent/paths");
+const QString kFileName = QStringLiteral("tavrin-suite.ini");
 
 bool isBlank(const QString &path)
 {
@@ -32,10 +33,10 @@ QStringList usableEntries(const QSettings &settings)
 
 // Reads the list, lets `change` edit it and writes it back, all under the store's lock. The lock
 // has a name of its own: QSettings locks "<file>.lock" itself while it writes.
-bool changeList(const std::function<void(QStringList &)> &change)
+bool changeList(const QString &file, const std::function<void(QStringList &)> &change)
 {
-    const QString path = RecentStore::settingsPath();
-    QLockFile lock(path + QStringLiteral(".recent-lock"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile lock(file + QStringLiteral(".recent-lock"));
     // Short, even retries: QLockFile's own wait doubles its pauses, so that under contention a
     // waiter tries only a handful of times before its time is up.
     const QDeadlineTimer deadline(RecentStore::lockWaitMs);
@@ -43,7 +44,7 @@ bool changeList(const std::function<void(QStringList &)> &change)
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     QStringList paths = usableEntries(settings);
     change(paths);
     if (paths.isEmpty())
@@ -60,20 +61,39 @@ QString RecentStore::settingsPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    return folder + QStringLiteral("/tavrin-suite.ini");
+    return folder + QLatin1Char('/') + kFileName;
+}
+
+QString RecentStore::settingsPathOf(const QString &applicationName)
+{
+    // The data folder ends in "<organization>/<application>" on every platform; only the last part differs.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QFileInfo(own).absolutePath() + QLatin1Char('/') + applicationName + QLatin1Char('/') + kFileName;
 }
 
 QStringList RecentStore::load()
 {
-    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    return load(settingsPath());
+}
+
+QStringList RecentStore::load(const QString &file)
+{
+    if (!QFileInfo::exists(file))
+        return {};
+    const QSettings settings(file, QSettings::IniFormat);
     return usableEntries(settings);
 }
 
 bool RecentStore::push(const QString &path)
 {
+    return push(settingsPath(), path);
+}
+
+bool RecentStore::push(const QString &file, const QString &path)
+{
     if (isBlank(path))
         return false;
-    return changeList([&path](QStringList &paths) {
+    return changeList(file, [&path](QStringList &paths) {
         paths.removeAll(path);
         paths.prepend(path);
         if (paths.size() > maxEntries)
@@ -83,19 +103,34 @@ bool RecentStore::push(const QString &path)
 
 bool RecentStore::remove(const QString &path)
 {
-    return changeList([&path](QStringList &paths) { paths.removeAll(path); });
+    return remove(settingsPath(), path);
+}
+
+bool RecentStore::remove(const QString &file, const QString &path)
+{
+    return changeList(file, [&path](QStringList &paths) { paths.removeAll(path); });
 }
 
 bool RecentStore::removeMissing()
 {
-    return changeList([](QStringList &paths) {
+    return removeMissing(settingsPath());
+}
+
+bool RecentStore::removeMissing(const QString &file)
+{
+    return changeList(file, [](QStringList &paths) {
         paths.removeIf([](const QString &path) { return !QFileInfo::exists(path); });
     });
 }
 
 bool RecentStore::clear()
 {
-    return changeList([](QStringList &paths) { paths.clear(); });
+    return clear(settingsPath());
+}
+
+bool RecentStore::clear(const QString &file)
+{
+    return changeList(file, [](QStringList &paths) { paths.clear(); });
 }
 
 } // namespace Tavrin

@@ -1,0 +1,97 @@
+#include "recent_dialog.h"
+
+#include "recent_table.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton *actionButton(const QString &text, const QString &accessibleName)
+{
+    auto *button = new QPushButton(text);
+    button->setAccessibleName(accessibleName);
+    button->setAutoDefault(false); // Enter belongs to the table: it opens the selected file
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+RecentDialog::RecentDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Recent Files"));
+    setAccessibleName(QStringLiteral("All recent files"));
+    resize(900, 520);
+
+    auto *column = new QVBoxLayout(this);
+    auto *filterRow = new QHBoxLayout;
+    column->addLayout(filterRow);
+    auto *filterLabel = new QLabel(QStringLiteral("&Filter:"));
+    filterRow->addWidget(filterLabel);
+    m_filter = new QLineEdit;
+    filterRow->addWidget(m_filter, 1);
+    filterLabel->setBuddy(m_filter);
+    m_filter->setAccessibleName(QStringLiteral("Filter recent files"));
+    m_filter->setPlaceholderText(QStringLiteral("Type part of a name or folder"));
+    m_filter->setClearButtonEnabled(true);
+
+    m_table = new RecentTable;
+    column->addWidget(m_table, 1);
+    m_table->resizeColumnToContents(3);
+
+    auto *buttons = new QHBoxLayout;
+    column->addLayout(buttons);
+    m_open = actionButton(QStringLiteral("&Open"), QStringLiteral("Open the selected file"));
+    m_removeMissing = actionButton(QStringLiteral("Remove &Missing Files"), QStringLiteral("Remove missing files from the list"));
+    m_clear = actionButton(QStringLiteral("&Clear List\u2026"), QStringLiteral("Clear the recent files list"));
+    auto *close = actionButton(QStringLiteral("Close"), QStringLiteral("Close recent files"));
+    buttons->addWidget(m_open);
+    buttons->addWidget(m_removeMissing);
+    buttons->addWidget(m_clear);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    connect(m_filter, &QLineEdit::textChanged, m_table, &RecentTable::setFilterText);
+    // Down from the filter goes straight into the list.
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] {
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            if (!m_table->isRowHidden(row)) {
+                m_table->setCurrentCell(row, 0);
+                m_table->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    });
+    connect(m_open, &QPushButton::clicked, this, [this] {
+        const tavrin::RecentRow *row = m_table->rowAt(m_table->currentRow());
+        if (row && !row->sample)
+            emit m_table->openRequested(*row);
+    });
+    connect(m_removeMissing, &QPushButton::clicked, m_table, &RecentTable::removeMissingRequested);
+    connect(m_clear, &QPushButton::clicked, m_table, &RecentTable::clearRequested);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &RecentDialog::updateButtons);
+    connect(m_table, &RecentTable::rowsChanged, this, &RecentDialog::updateButtons);
+    updateButtons();
+    m_filter->setFocus();
+}
+
+void RecentDialog::updateButtons()
+{
+    bool anyReal = false;
+    bool anyMissing = false;
+    for (const tavrin::RecentRow &row : m_table->rows()) {
+        anyReal = anyReal || !row.sample;
+        anyMissing = anyMissing || row.missing;
+    }
+    const tavrin::RecentRow *current = m_table->rowAt(m_table->currentRow());
+    m_open->setEnabled(current && !current->sample);
+    m_removeMissing->setEnabled(anyMissing);
+    m_clear->setEnabled(anyReal);
+}

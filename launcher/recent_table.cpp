@@ -1,0 +1,205 @@
+#include "recent_table.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+using tavrin::RecentRow;
+
+namespace {
+
+constexpr int kRowRole = Qt::UserRole;      // index into m_rows, on every cell
+constexpr int kSortRole = Qt::UserRole + 1; // what a header click sorts by
+
+// Sorts by its sort key rather than by its text, so dates sort as times.
+class RecentItem : public QTableWidgetItem
+{
+public:
+    RecentItem(const QString &text, const QVariant &sortKey)
+        : QTableWidgetItem(text)
+    {
+        setData(kSortRole, sortKey);
+    }
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant mine = data(kSortRole);
+        const QVariant theirs = other.data(kSortRole);
+        if (mine.typeId() == QMetaType::LongLong && theirs.typeId() == QMetaType::LongLong)
+            return mine.toLongLong() < theirs.toLongLong();
+        return mine.toString().compare(theirs.toString(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+const QColor kMissingColour(0x6B, 0x75, 0x86);
+
+} // namespace
+
+RecentTable::RecentTable(QWidget *parent)
+    : QTableWidget(0, 5, parent)
+{
+    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
+                               QStringLiteral("Date Modified"), QString()});
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    verticalHeader()->setVisible(false);
+    setShowGrid(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false); // Tab leaves the table instead of walking its cells
+    setAccessibleName(QStringLiteral("Recent files"));
+    setAccessibleDescription(QStringLiteral("Press Enter to open the selected file; the context menu offers more"));
+    // No sort column until the user clicks a header: the rows keep the list's own order.
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicatorShown(true);
+    connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                if (column >= 0)
+                    sortItems(column, order);
+            });
+
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        const RecentRow *row = rowAt(index.row());
+        if (row && !row->sample)
+            emit openRequested(*row);
+    });
+    // The "…" cell is the row's menu.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.column() == 4)
+            showMenu(index.row(), viewport()->mapToGlobal(visualRect(index).bottomLeft()));
+    });
+}
+
+void RecentTable::setRows(const QList<RecentRow> &rows)
+{
+    const QString current = currentRow() >= 0 && rowAt(currentRow()) ? rowAt(currentRow())->path : QString();
+    m_rows = rows;
+    clearContents();
+    setRowCount(int(m_rows.size()));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const RecentRow &entry = m_rows.at(row);
+        RecentItem *cells[] = {
+            new RecentItem(entry.name, entry.name),
+            new RecentItem(entry.type, entry.type),
+            new RecentItem(entry.location, entry.location),
+            new RecentItem(entry.modified, QVariant::fromValue<qlonglong>(entry.sortTime)),
+            new RecentItem(QStringLiteral("\u2026"), QVariant::fromValue<qlonglong>(row)),
+        };
+        for (int column = 0; column < 5; ++column) {
+            RecentItem *item = cells[column];
+            item->setData(kRowRole, row);
+            if (entry.missing) {
+                item->setForeground(kMissingColour);
+                item->setToolTip(tavrin::missingFileText(entry.path));
+            } else if (!entry.sample) {
+                item->setToolTip(entry.path);
+            }
+            setItem(row, column, item);
+        }
+        cells[4]->setToolTip(QStringLiteral("More actions"));
+    }
+    const int sortColumn = horizontalHeader()->sortIndicatorSection();
+    if (sortColumn >= 0)
+        sortItems(sortColumn, horizontalHeader()->sortIndicatorOrder());
+    setFilterText(m_filter);
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!current.isEmpty() && rowAt(row) && rowAt(row)->path == current)
+            setCurrentCell(row, 0);
+    }
+    emit rowsChanged();
+}
+
+const RecentRow *RecentTable::rowAt(int row) const
+{
+    const QTableWidgetItem *cell = item(row, 0);
+    if (!cell)
+        return nullptr;
+    const int index = cell->data(kRowRole).toInt();
+    return index >= 0 && index < m_rows.size() ? &m_rows.at(index) : nullptr;
+}
+
+void RecentTable::setFilterText(const QString &text)
+{
+    m_filter = text;
+    for (int row = 0; row < rowCount(); ++row) {
+        const RecentRow *entry = rowAt(row);
+        const bool shown = !entry || text.isEmpty() || entry->name.contains(text, Qt::CaseInsensitive)
+                           || entry->location.contains(text, Qt::CaseInsensitive);
+        setRowHidden(row, !shown);
+    }
+}
+
+QMenu *RecentTable::menuForRow(int row)
+{
+    const RecentRow *entry = rowAt(row);
+    bool anyReal = false;
+    bool anyMissing = false;
+    for (const RecentRow &each : std::as_const(m_rows)) {
+        anyReal = anyReal || !each.sample;
+        anyMissing = anyMissing || each.missing;
+    }
+    if (!anyReal)
+        return nullptr; // the sample rows do nothing
+
+    auto *menu = new QMenu(this);
+    menu->setAccessibleName(QStringLiteral("Recent file actions"));
+    if (entry) {
+        const RecentRow chosen = *entry;
+        menu->addAction(QStringLiteral("Open"), this, [this, chosen] { emit openRequested(chosen); });
+        QAction *folder = menu->addAction(QStringLiteral("Open Containing Folder"), this,
+                                          [this, chosen] { emit openFolderRequested(chosen); });
+        folder->setEnabled(!chosen.missing);
+        menu->addAction(QStringLiteral("Remove from List"), this, [this, chosen] { emit removeRequested(chosen); });
+        menu->addSeparator();
+    }
+    QAction *missing = menu->addAction(QStringLiteral("Remove Missing Files"), this,
+                                       [this] { emit removeMissingRequested(); });
+    missing->setEnabled(anyMissing);
+    menu->addAction(QStringLiteral("Clear List\u2026"), this, [this] { emit clearRequested(); });
+    return menu;
+}
+
+void RecentTable::showMenu(int row, const QPoint &globalPos)
+{
+    QMenu *menu = menuForRow(row);
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+void RecentTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+        if (index.isValid())
+            setCurrentCell(index.row(), index.column());
+        showMenu(index.isValid() ? index.row() : -1, event->globalPos());
+        return;
+    }
+    const int row = currentRow();
+    const QPoint at = row >= 0 ? visualRect(model()->index(row, 0)).center() : QPoint(0, 0);
+    showMenu(row, viewport()->mapToGlobal(at));
+}
+
+void RecentTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && currentRow() >= 0) {
+        const RecentRow *entry = rowAt(currentRow());
+        if (entry && !entry->sample)
+            emit removeRequested(*entry);
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+    // The view passes Enter on after opening; in a dialog it would press the default button too.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
+}
