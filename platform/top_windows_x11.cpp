@@ -206,7 +206,9 @@ public:
                 raise(client.window);
         }
         close(toClose);
-        xcb_flush(m_c);
+        // A round trip: the pass ends once the server has carried out its requests, so whatever
+        // reads the windows next (another client, the next pass) sees the new titles.
+        Reply<xcb_get_input_focus_reply_t> sync(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
     }
 
 private:
