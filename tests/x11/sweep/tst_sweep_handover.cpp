@@ -111,7 +111,7 @@ private slots:
         // focus change we ask for now therefore comes after any raise of the letter.
         probe.activate(other.window());
         QList<quint32> focused;
-        QTRY_VERIFY_WITH_TIMEOUT((focused += probe.focusedWithin(0), focused.contains(other.window())), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((focused += probe.takeFocused(), focused.contains(other.window())), 20000);
         QVERIFY2(!focused.contains(letterWindow), "the window raised by the first sweeper was raised again");
 
     }

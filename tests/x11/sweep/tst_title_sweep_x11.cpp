@@ -1,3 +1,4 @@
+#include "event_timeout.h"
 #include "title_sweep.h"
 #include "x11_probe.h"
 #include "x11_processes.h"
@@ -36,16 +37,21 @@ public:
     const QList<quint32> &windows() const { return m_windows; }
     bool hasEnded() { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(0); }
 
-    // Windows that received WM_DELETE_WINDOW, collected for `ms` milliseconds.
-    QSet<quint32> deletesWithin(int ms)
+    // Windows that received WM_DELETE_WINDOW until `sentinel` receives the one the test sends it:
+    // the server hands one client its messages in order, so every earlier request is in by then.
+    // The sentinel itself is not in the set.
+    QSet<quint32> deletesBefore(quint32 sentinel, test::X11Probe &probe)
     {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired()) {
-            m_process.waitForReadyRead(50);
+        probe.sendDelete(sentinel);
+        QDeadlineTimer deadline(test::kEventTimeoutMs);
+        while (!m_deletes.contains(sentinel) && !deadline.hasExpired()) {
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
             read();
         }
-        const QSet<quint32> deletes = m_deletes;
+        QSet<quint32> deletes = m_deletes;
         m_deletes.clear();
+        if (!deletes.remove(sentinel))
+            deletes << 0; // no sentinel: the comparison fails and shows what came
         return deletes;
     }
 
@@ -179,8 +185,9 @@ private slots:
             if (window.raise)
                 expectedRaised << ids.at(i);
         }
-        QCOMPARE(m_owner->deletesWithin(1500), expectedDeletes);
-        const QList<quint32> focused = m_probe->focusedWithin(500);
+        QCOMPARE(m_owner->deletesBefore(deleteSentinel(), *m_probe), expectedDeletes);
+        QList<quint32> focused;
+        QVERIFY(m_probe->focusedBefore(focusSentinel(), &focused, test::kEventTimeoutMs));
         QCOMPARE(QSet<quint32>(focused.begin(), focused.end()), expectedRaised);
 
         // The hidden engine window is left as it is: untitled by us and still not shown.
@@ -192,7 +199,7 @@ private slots:
         if (m_managed) {
             // _NET_CLOSE_WINDOW made the window manager close the dialog that ignores WM_DELETE_WINDOW.
             const quint32 stubborn = m_stubborn->windows().first();
-            QTRY_VERIFY_WITH_TIMEOUT(!m_probe->exists(stubborn), 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_probe->exists(stubborn), test::kEventTimeoutMs);
         } else {
             QVERIFY(m_probe->exists(m_stubborn->windows().first()));
         }
@@ -212,14 +219,16 @@ private slots:
         for (const quint32 id : ids)
             after << m_probe->netWmName(id) + QLatin1Char('|') + m_probe->wmName(id);
         QCOMPARE(after, before);
-        QCOMPARE(m_probe->focusedWithin(800), QList<quint32>());
+        QList<quint32> focused;
+        QVERIFY(m_probe->focusedBefore(focusSentinel(), &focused, test::kEventTimeoutMs));
+        QCOMPARE(focused, QList<quint32>());
         // Dialogs that stay open are asked again, and only they.
         QSet<quint32> closing;
         for (int i = 0; i < ids.size(); ++i) {
             if (desktop().at(i).close)
                 closing << ids.at(i);
         }
-        QCOMPARE(m_owner->deletesWithin(500), closing);
+        QCOMPARE(m_owner->deletesBefore(deleteSentinel(), *m_probe), closing);
     }
 
     void engineTitleComesBackWithoutRaise()
@@ -232,7 +241,9 @@ private slots:
 
         QCOMPARE(m_probe->netWmName(writer), QStringLiteral("Letter.odt - Tavrin Writer"));
         QCOMPARE(m_probe->wmName(writer), QStringLiteral("Letter.odt - Tavrin Writer"));
-        QCOMPARE(m_probe->focusedWithin(800), QList<quint32>());
+        QList<quint32> focused;
+        QVERIFY(m_probe->focusedBefore(focusSentinel(), &focused, test::kEventTimeoutMs));
+        QCOMPARE(focused, QList<quint32>());
     }
 
 private:
@@ -242,8 +253,21 @@ private:
         const quint32 neutral = m_owner->windows().first();
         m_probe->watchFocus(m_owner->windows());
         m_probe->activate(neutral);
-        QTRY_COMPARE_WITH_TIMEOUT(m_probe->inputFocus(), neutral, 3000);
-        m_probe->focusedWithin(200);
+        QTRY_COMPARE_WITH_TIMEOUT(m_probe->inputFocus(), neutral, test::kEventTimeoutMs);
+        m_probe->takeFocused();
+    }
+
+    // The plain "Terminal" window: the sweep never closes it, so a close request the test sends
+    // it marks the end of what the sweep sent.
+    quint32 deleteSentinel() const { return m_owner->windows().first(); }
+
+    // An engine window the sweep neither raises nor closes, and not the focused one: its getting
+    // the focus marks the end of the raises the sweep asked for.
+    quint32 focusSentinel() const
+    {
+        const int examples = 12;
+        Q_ASSERT(desktop().at(examples).title == QStringLiteral("Template Manager - Examples"));
+        return m_owner->windows().at(examples);
     }
 
     std::unique_ptr<test::X11Probe> m_probe;

@@ -181,15 +181,44 @@ void X11Probe::watchFocus(const QList<quint32> &windows)
     m_focused.clear();
 }
 
-QList<quint32> X11Probe::focusedWithin(int ms)
+QList<quint32> X11Probe::takeFocused()
 {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        pumpEvents();
-        QThread::msleep(10);
-    }
     pumpEvents();
     return std::exchange(m_focused, {});
+}
+
+bool X11Probe::focusedBefore(quint32 sentinel, QList<quint32> *before, int timeoutMs)
+{
+    activate(sentinel);
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        pumpEvents();
+        const qsizetype at = m_focused.indexOf(sentinel);
+        if (at >= 0) {
+            *before = m_focused.first(at);
+            m_focused.clear();
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            *before = std::exchange(m_focused, {});
+            return false;
+        }
+        QThread::msleep(10); // polling the server for the event, not waiting out a time
+    }
+}
+
+void X11Probe::sendDelete(quint32 window)
+{
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
 }
 
 void X11Probe::pumpEvents()

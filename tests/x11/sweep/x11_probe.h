@@ -44,8 +44,14 @@ public:
 
     // Reports every window of `windows` that receives the keyboard focus from now on.
     void watchFocus(const QList<quint32> &windows);
-    // The watched windows that received the focus, in order, during the next `ms` milliseconds.
-    QList<quint32> focusedWithin(int ms);
+    // The watched windows that have received the focus so far, in order; the list starts again.
+    QList<quint32> takeFocused();
+    // Activates `sentinel` (a watched window that has not the focus) and waits for it to get the
+    // focus, which the window manager gives after whatever it was asked before. Returns false on
+    // timeout; `before` receives the watched windows focused until then, in order.
+    bool focusedBefore(quint32 sentinel, QList<quint32> *before, int timeoutMs);
+    // Sends WM_DELETE_WINDOW to `window`, as a window manager would.
+    void sendDelete(quint32 window);
 
 private:
     void pumpEvents();
