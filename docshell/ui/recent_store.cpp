@@ -32,9 +32,8 @@ QStringList usableEntries(const QSettings &settings)
 
 // Reads the list, lets `change` edit it and writes it back, all under the store's lock. The lock
 // has a name of its own: QSettings locks "<file>.lock" itself while it writes.
-bool changeList(const std::function<void(QStringList &)> &change)
+bool changeList(const QString &path, const std::function<void(QStringList &)> &change)
 {
-    const QString path = RecentStore::settingsPath();
     QLockFile lock(path + QStringLiteral(".recent-lock"));
     // Short, even retries: QLockFile's own wait doubles its pauses, so that under contention a
     // waiter tries only a handful of times before its time is up.
@@ -73,7 +72,7 @@ bool RecentStore::push(const QString &path)
 {
     if (isBlank(path))
         return false;
-    return changeList([&path](QStringList &paths) {
+    return changeList(settingsPath(), [&path](QStringList &paths) {
         paths.removeAll(path);
         paths.prepend(path);
         if (paths.size() > maxEntries)
@@ -83,19 +82,26 @@ bool RecentStore::push(const QString &path)
 
 bool RecentStore::remove(const QString &path)
 {
-    return changeList([&path](QStringList &paths) { paths.removeAll(path); });
+    return changeList(settingsPath(), [&path](QStringList &paths) { paths.removeAll(path); });
 }
 
 bool RecentStore::removeMissing()
 {
-    return changeList([](QStringList &paths) {
+    return changeList(settingsPath(), [](QStringList &paths) {
         paths.removeIf([](const QString &path) { return !QFileInfo::exists(path); });
     });
 }
 
 bool RecentStore::clear()
 {
-    return changeList([](QStringList &paths) { paths.clear(); });
+    return changeList(settingsPath(), [](QStringList &paths) { paths.clear(); });
+}
+
+bool RecentStore::clearAt(const QString &settingsFile)
+{
+    if (!QFileInfo::exists(settingsFile))
+        return true; // that program never listed anything: no file is made for it
+    return changeList(settingsFile, [](QStringList &paths) { paths.clear(); });
 }
 
 } // namespace Tavrin

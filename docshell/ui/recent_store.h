@@ -32,6 +32,9 @@ public:
     static bool removeMissing();
     // Removes the list from the file.
     static bool clear();
+    // Removes the list from another program's file (an edition's, cleared from the suite's
+    // settings), under the same lock as that program's own changes.
+    static bool clearAt(const QString &settingsFile);
 };
 
 } // namespace Tavrin
