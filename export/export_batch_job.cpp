@@ -162,7 +162,12 @@ void ExportBatchJob::poll()
         return;
     }
     const int produced = producedInRun();
-    emit progress(m_done + std::max(0, produced - 1), m_items.size());
+    // The newest result may still be being written; it counts once the next one is begun.
+    const int done = m_done + std::max(0, produced - 1);
+    if (done != m_lastProgress) {
+        m_lastProgress = done;
+        emit progress(done, m_items.size());
+    }
     // The document converted when the cancel came is done once the next one is begun.
     if (m_cancelRequested && produced > m_producedAtCancel) {
         m_runEnd.cancelled = true;
@@ -225,6 +230,7 @@ void ExportBatchJob::report(int index, const ExportResult &result)
     m_reported[index] = true;
     m_results[index] = result;
     ++m_done;
+    m_lastProgress = m_done;
     emit documentDone(index, result);
     emit progress(m_done, m_items.size());
 }

@@ -74,6 +74,7 @@ private:
     RunEnd m_runEnd;
     int m_runNumber = 0;
     int m_done = 0;
+    int m_lastProgress = -1;
     int m_producedAtCancel = -1;
     bool m_running = false;
     bool m_cancelRequested = false;
