@@ -2,6 +2,7 @@
 #include "export_plan.h"
 #include "export_request.h"
 
+#include "ci_skip.h"
 #include "fake_program.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -379,6 +380,8 @@ private slots:
         QCOMPARE(printed, expected);
         if (exitCode == 2)
             QVERIFY2(run.errors.contains(QLatin1String("Usage: TavrinExport")), qPrintable(run.errors));
+        // A script reads the lines alone: no progress line when standard error is no terminal.
+        QVERIFY2(!run.errors.contains(QLatin1String("Exporting")), qPrintable(run.errors));
 
         const QList<ProgramRecord> records = engine.runs();
         QCOMPARE(records.size(), engineRuns);
@@ -416,6 +419,31 @@ private slots:
         allowed.removeDuplicates();
         allowed.sort();
         QCOMPARE(left, allowed);
+    }
+
+    // On a terminal a progress line is rewritten in place and cleared before each result line.
+    void progressOnATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            TAVRIN_SKIP_UNLESS_CI("no script(1) to give the program a terminal");
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        for (const char *name : {"a.docx", "b.odt"})
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), "document"));
+        QProcess terminal;
+        terminal.setWorkingDirectory(work);
+        terminal.start(script, {QStringLiteral("-qec"),
+                                QStringLiteral(TAVRIN_EXPORT_PROGRAM) + QStringLiteral(" --to pdf a.docx b.odt"),
+                                QStringLiteral("/dev/null")});
+        QVERIFY(terminal.waitForFinished(kEventTimeoutMs));
+        QCOMPARE(terminal.exitCode(), 0);
+        const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+        QVERIFY2(shown.contains(QLatin1String("\r\x1b[KExporting: 2 of 2 done")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("\r\x1b[Kok %1/a.pdf").arg(work)), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("ok %1/b.pdf").arg(work)), qPrintable(shown));
     }
 };
 
