@@ -21,6 +21,8 @@ HomeAction homeAction(const QString &key)
         {QStringLiteral("export_docx"),
          {Kind::Launch, QStringLiteral("TavrinExport.exe"), {QStringLiteral("--to"), QStringLiteral("docx")}}},
         {QStringLiteral("settings"), {Kind::Launch, QStringLiteral("TavrinSettings.exe"), {}}},
+        // The export program asks for the format itself.
+        {QStringLiteral("export"), {Kind::Launch, QStringLiteral("TavrinExport.exe"), {}}},
     };
     return actions.value(key);
 }

@@ -7,7 +7,13 @@
 //         would (an engine with nothing open ends after the first conversion handed to it).
 //         Plain and the shell both hand the conversion to it through a client on that profile.
 //         Goal: shell warm / plain cold <= 0.25.
-//   bench_export [rounds]   (default 5; uses the engine found as the shell finds it)
+// and, in the same run, a batch of 20 real documents:
+//   batch: TavrinExport over all 20, against 20 separate plain `soffice --convert-to pdf` runs and
+//          against one `soffice --convert-to pdf` over all 20 (the engine's own batch, the floor).
+//          Goal: TavrinExport / engine batch <= 1.1.
+//   bench_export [rounds]          both (default 5 rounds; the engine found as the shell finds it)
+//   bench_export single [rounds]   the single-document comparison only
+//   bench_export batch [rounds]    the batch comparison only
 #include "engine_adapter.h"
 #include "pdf_export.h"
 #include "pdf_export_job.h"
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace Tavrin;
 
@@ -93,23 +100,8 @@ bool measureRounds(int rounds, const QList<std::function<double()>> &variants, Q
 
 } // namespace
 
-int main(int argc, char **argv)
+int benchSingle(const QString &soffice, const QTemporaryDir &home, int rounds)
 {
-    QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-
-    // The engine keeps its default profile under HOME: give it a throw-away one.
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-
-    const EngineAdapter adapter;
-    if (!adapter.isAvailable()) {
-        std::fprintf(stderr, "bench_export: no engine found\n");
-        return 1;
-    }
-    const QString soffice = adapter.sofficePath();
 
     // A real document, made by the engine (this also creates the default profile).
     const QString text = home.filePath(QStringLiteral("Bench report.txt"));
@@ -228,5 +220,147 @@ int main(int argc, char **argv)
     std::printf("ratio shell warm / plain cold:            %.3f (goal <= 0.25) %s\n", shellWarm / plainCold,
                 verdict(shellWarm / plainCold, 0.25));
     std::printf("ratio shell warm / plain warm:            %.3f\n", shellWarm / plainWarm);
+    return 0;
+}
+
+// The batch of 20: TavrinExport, 20 separate plain runs and the engine's own batch, alternating.
+int benchBatch(const QString &soffice, const QTemporaryDir &home, int rounds)
+{
+    constexpr int kDocuments = 20;
+    const QString sources = home.filePath(QStringLiteral("batch sources"));
+    QDir().mkpath(sources);
+    QStringList texts;
+    for (int d = 0; d < kDocuments; ++d) {
+        const QString text = QStringLiteral("%1/Batch document %2.txt").arg(sources).arg(d + 1, 2, 10, QLatin1Char('0'));
+        QFile file(text);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 120; ++i)
+            file.write(QStringLiteral("Document %1, line %2 of the batch benchmark, long enough to fill pages.\n")
+                           .arg(d + 1)
+                           .arg(i)
+                           .toUtf8());
+        texts << text;
+    }
+    if (!runEngine(soffice, QStringList{QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                        QStringLiteral("docx:MS Word 2007 XML"), QStringLiteral("--outdir"), sources}
+                                + texts)) {
+        std::fprintf(stderr, "bench_export: could not make the batch documents\n");
+        return 1;
+    }
+    QStringList documents;
+    for (const QString &text : std::as_const(texts))
+        documents << text.chopped(3) + QStringLiteral("docx");
+    for (const QString &document : std::as_const(documents)) {
+        if (!QFileInfo::exists(document)) {
+            std::fprintf(stderr, "bench_export: %s was not made\n", qPrintable(document));
+            return 1;
+        }
+    }
+
+    int outputs = 0;
+    // A fresh output folder per measurement: the export never overwrites, and every variant writes all 20.
+    const auto freshFolder = [&] {
+        const QString folder = home.filePath(QStringLiteral("batch out %1").arg(++outputs));
+        QDir().mkpath(folder);
+        return folder;
+    };
+    const auto allConverted = [&](const QString &folder) {
+        return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files).size() == kDocuments;
+    };
+    const auto timed = [&](const std::function<bool(const QString &)> &run) -> double {
+        const QString folder = freshFolder();
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = run(folder);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const bool complete = ok && allConverted(folder);
+        QDir(folder).removeRecursively();
+        return complete ? ms : -1;
+    };
+    const auto tavrinExport = [&] {
+        return timed([&](const QString &folder) {
+            QProcess program;
+            program.setStandardOutputFile(QProcess::nullDevice());
+            program.setStandardErrorFile(QProcess::nullDevice());
+            program.start(QStringLiteral(TAVRIN_EXPORT_PROGRAM),
+                          QStringList{QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), folder}
+                              + documents);
+            return program.waitForFinished(600000) && program.exitStatus() == QProcess::NormalExit
+                   && program.exitCode() == 0;
+        });
+    };
+    const auto separate = [&] {
+        return timed([&](const QString &folder) {
+            for (const QString &document : std::as_const(documents)) {
+                if (!runEngine(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                         QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, document}))
+                    return false;
+            }
+            return true;
+        });
+    };
+    const auto engineBatch = [&] {
+        return timed([&](const QString &folder) {
+            return runEngine(soffice, QStringList{QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                  QStringLiteral("pdf"), QStringLiteral("--outdir"), folder}
+                                          + documents);
+        });
+    };
+
+    // Warm-up: file cache and engine libraries; TavrinExport's first batch prepares its profile template.
+    if (tavrinExport() < 0 || engineBatch() < 0) {
+        std::fprintf(stderr, "bench_export: a batch warm-up failed\n");
+        return 1;
+    }
+    QList<QList<double>> times;
+    if (!measureRounds(rounds, {tavrinExport, separate, engineBatch}, times,
+                       "batch of 20 (TavrinExport, 20 separate soffice runs, one soffice batch)"))
+        return 1;
+    const double ours = median(times.at(0));
+    const double apart = median(times.at(1));
+    const double floor = median(times.at(2));
+    std::printf("\nbatch of %d documents, medians over %d rounds\n", kDocuments, rounds);
+    std::printf("  TavrinExport --to pdf over all %d                   %8.1f ms\n", kDocuments, ours);
+    std::printf("  %d separate soffice --headless --convert-to pdf     %8.1f ms\n", kDocuments, apart);
+    std::printf("  one soffice --headless --convert-to pdf over all %d %8.1f ms\n", kDocuments, floor);
+    std::printf("ratio export batch of 20  TavrinExport/engine batch = %.3f (goal <= 1.1) %s\n", ours / floor,
+                ours / floor <= 1.1 ? "OK" : "ABOVE GOAL");
+    std::printf("ratio export batch of 20  TavrinExport/separate runs = %.3f\n", ours / apart);
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    QString mode = QStringLiteral("all");
+    if (!arguments.isEmpty()
+        && (arguments.first() == QLatin1String("single") || arguments.first() == QLatin1String("batch")))
+        mode = arguments.takeFirst();
+    const int rounds = arguments.isEmpty() ? 5 : std::max(1, arguments.first().toInt());
+
+    // The engine keeps its default profile under HOME, and TavrinExport its template in HOME's
+    // cache: give them a throw-away one.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CACHE_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+
+    const EngineAdapter adapter;
+    if (!adapter.isAvailable()) {
+        std::fprintf(stderr, "bench_export: no engine found\n");
+        return 1;
+    }
+    const QString soffice = adapter.sofficePath();
+    if (mode != QLatin1String("batch")) {
+        if (const int status = benchSingle(soffice, home, rounds); status != 0)
+            return status;
+    }
+    if (mode != QLatin1String("single"))
+        return benchBatch(soffice, home, rounds);
     return 0;
 }

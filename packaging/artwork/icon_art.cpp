@@ -98,6 +98,62 @@ void drawTiles(QPainter &p, const QColor &primary)
     Q_UNUSED(primary);
 }
 
+void drawPageOut(QPainter &p)
+{
+    // A smaller page on the left; the arrow leaves it to the right.
+    QPainterPath page;
+    page.moveTo(60, 60);
+    page.lineTo(116, 60);
+    page.lineTo(136, 80);
+    page.lineTo(136, 188);
+    page.lineTo(60, 188);
+    page.closeSubpath();
+    p.setPen(whitePen(6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(page);
+    p.drawPolyline(QPolygonF({QPointF(116, 60), QPointF(116, 80), QPointF(136, 80)}));
+    p.setPen(whitePen(5));
+    for (qreal y : {104.0, 124.0, 144.0})
+        p.drawLine(QPointF(74, y), QPointF(120, y));
+    p.setPen(whitePen(10));
+    p.drawLine(QPointF(112, 164), QPointF(192, 164));
+    p.drawPolyline(QPolygonF({QPointF(168, 140), QPointF(194, 164), QPointF(168, 188)}));
+}
+
+void drawPrinter(QPainter &p, const QColor &primary)
+{
+    p.setPen(whitePen(6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(84, 52, 88, 44));             // the paper waiting on top
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(52, 96, 152, 64), 10, 10); // the body
+    p.setBrush(primary);
+    p.drawRect(QRectF(84, 140, 88, 56));            // the printed sheet
+    p.setPen(whitePen(5));
+    for (qreal y : {158.0, 176.0})
+        p.drawLine(QPointF(96, y), QPointF(160, y));
+    p.setPen(Qt::NoPen);
+    p.setBrush(primary);
+    p.drawEllipse(QPointF(184, 114), 6, 6);
+}
+
+void drawGear(QPainter &p, const QColor &primary)
+{
+    const QPointF centre(128, 124);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        p.save();
+        p.translate(centre);
+        p.rotate(tooth * 45.0);
+        p.drawRoundedRect(QRectF(-13, -78, 26, 34), 4, 4);
+        p.restore();
+    }
+    p.drawEllipse(centre, 56, 56);
+    p.setBrush(primary);
+    p.drawEllipse(centre, 24, 24);
+}
+
 void drawSquare(QPainter &p, const IconArt &art)
 {
     p.setPen(Qt::NoPen);
@@ -116,6 +172,15 @@ void drawSquare(QPainter &p, const IconArt &art)
         break;
     case Glyph::Tiles:
         drawTiles(p, art.primary);
+        break;
+    case Glyph::PageOut:
+        drawPageOut(p);
+        break;
+    case Glyph::Printer:
+        drawPrinter(p, art.primary);
+        break;
+    case Glyph::Gear:
+        drawGear(p, art.primary);
         break;
     }
 }

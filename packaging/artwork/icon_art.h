@@ -12,6 +12,9 @@ enum class Glyph {
     GridBars,  // sheets: a grid with three rising bars
     EaselPie,  // present: an easel carrying a pie chart
     Tiles,     // the suite: four tiles
+    PageOut,   // export: a page with an arrow leaving it
+    Printer,   // print center: a printer with a sheet coming out
+    Gear,      // settings: a gear wheel
 };
 
 struct IconArt

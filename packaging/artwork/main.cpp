@@ -54,10 +54,23 @@ int main(int argc, char **argv)
         {"tavrin-present", Tavrin::Present, Glyph::EaselPie},
         {"tavrin-launcher", Tavrin::Launcher, Glyph::Tiles},
     };
-    bool ok = true;
+    // The companion programs wear the suite's colours under their own names.
+    const Tavrin::Brand suite = Tavrin::brandFor(Tavrin::Launcher);
+    const struct { const char *file; const char *name; Glyph glyph; } companions[] = {
+        {"tavrin-export", "TAVRIN Export", Glyph::PageOut},
+        {"tavrin-print", "Print Center", Glyph::Printer},
+        {"tavrin-settings", "Settings", Glyph::Gear},
+    };
+    QList<std::pair<QString, IconArt>> arts;
     for (const auto &icon : icons) {
         const Tavrin::Brand brand = Tavrin::brandFor(icon.kind);
-        const IconArt art{brand.displayName, brand.primary, brand.primaryDark, icon.glyph};
+        arts.append({QLatin1String(icon.file), IconArt{brand.displayName, brand.primary, brand.primaryDark, icon.glyph}});
+    }
+    for (const auto &icon : companions)
+        arts.append({QLatin1String(icon.file),
+                     IconArt{QLatin1String(icon.name), suite.primary, suite.primaryDark, icon.glyph}});
+    bool ok = true;
+    for (const auto &[file, art] : std::as_const(arts)) {
         const QByteArray png = pngBytes(paintIcon(art, 256));
         QList<IcoImage> group;
         for (int size : {16, 24, 32, 48, 64, 128}) {
@@ -66,12 +79,12 @@ int main(int argc, char **argv)
             // The same pictures for the desktop's icon theme.
             const QString themeFolder = QStringLiteral("%1/hicolor/%2x%2").arg(folder).arg(size);
             ok = QDir().mkpath(themeFolder) && ok;
-            ok = writeFile(themeFolder + QLatin1Char('/') + QLatin1String(icon.file) + QStringLiteral(".png"),
+            ok = writeFile(themeFolder + QLatin1Char('/') + file + QStringLiteral(".png"),
                            pngBytes(small))
                  && ok;
         }
         group << IcoImage{QImage(), png, 256};
-        const QString base = folder + QLatin1Char('/') + QLatin1String(icon.file);
+        const QString base = folder + QLatin1Char('/') + file;
         ok = writeFile(base + QStringLiteral(".png"), png) && ok;
         ok = writeFile(base + QStringLiteral(".ico"), icoFileBytes(group)) && ok;
     }

@@ -48,6 +48,9 @@ private slots:
             QTest::newRow(program) << QStringLiteral("bin/%1").arg(QLatin1String(program))
                                    << QStringLiteral("lib/tavrin-meridel/%1").arg(QLatin1String(program));
         }
+        QTest::newRow("tavrin-export") << "bin/tavrin-export" << "lib/tavrin-meridel/TavrinExport";
+        QTest::newRow("tavrin-print") << "bin/tavrin-print" << "lib/tavrin-meridel/TavrinPrintCenter";
+        QTest::newRow("tavrin-settings") << "bin/tavrin-settings" << "lib/tavrin-meridel/TavrinSettings";
         QTest::newRow("seed") << "lib/tavrin-meridel/branding/user-profile/user/registrymodifications.xcu" << "";
         QTest::newRow("modules") << "lib/tavrin-meridel/modules" << "";
         for (const char *id : {"TavrinMeridel", "TavrinWrite", "TavrinSheets", "TavrinPresent"}) {
@@ -137,6 +140,25 @@ private slots:
         test::stopProcesses(test::processesWithArgument(QStringLiteral("Budget Review")));
         QVERIFY2(!title.isEmpty(), qPrintable(titles.join(QLatin1String(" / "))));
         QVERIFY(titles.contains(QStringLiteral("Tavrin Write\u2122")));
+    }
+
+    // Started through its link from a session without a display, the export program converts.
+    void installedExportConvertsWithoutDisplay()
+    {
+        const QString source = m_home->filePath(QStringLiteral("Documents/Minutes & notes.txt"));
+        QVERIFY(test::writeTestFile(source, "TAVRIN-MARKER-INSTALLED-EXPORT\n"));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.start(m_prefix + QStringLiteral("/bin/tavrin-export"), {QStringLiteral("--to"), QStringLiteral("odt"), source});
+        QVERIFY(program.waitForFinished(test::kEngineTimeoutMs));
+        const QString target = m_home->filePath(QStringLiteral("Documents/Minutes & notes.odt"));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("ok ") + target + QLatin1Char('\n'));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(test::readTestFile(target).startsWith("PK\x03\x04"));
     }
 
 private:

@@ -1,9 +1,12 @@
 #include "suite_windows.h"
 
 #include "doc_window.h"
+#include "export_window.h"
 #include "home_window.h"
 #include "modal_driver.h"
+#include "print_center_window.h"
 #include "recent_dialog.h"
+#include "settings_window.h"
 
 #include <QDir>
 #include <QPointer>
@@ -112,6 +115,16 @@ QList<SuiteWindow> suiteWindows()
         dialogOf(QStringLiteral("Tavrin Write, about box"), write, editionSlot("showAbout")),
         dialogOf(QStringLiteral("Tavrin Write, print without a document"), write, editionSlot("filePrint")),
         dialogOf(QStringLiteral("Tavrin Write, open dialog"), write, editionSlot("fileOpen")),
+        // The companion programs, with no engine to start (nothing here starts one).
+        topLevel(QStringLiteral("TAVRIN Export, format asked"),
+                 [] { return new ExportWindow(QStringLiteral("/nonexistent/soffice"), QString(), QString()); }),
+        topLevel(QStringLiteral("TAVRIN Export, to PDF"), [] {
+            return new ExportWindow(QStringLiteral("/nonexistent/soffice"), QString(), QStringLiteral("pdf"));
+        }),
+        topLevel(QStringLiteral("TAVRIN Print Center"), [] {
+            return new PrintCenterWindow(QStringLiteral("/nonexistent/soffice"), QDir::tempPath(), {});
+        }),
+        topLevel(QStringLiteral("TAVRIN Settings"), [] { return new SettingsWindow(QDir::tempPath()); }),
     };
 }
 

@@ -119,7 +119,8 @@ private slots:
         QTest::newRow("quick new") << quick << "new" << "launch exe=TavrinWrite.exe args=" << "" << "";
         QTest::newRow("quick print") << quick << "print" << "launch exe=TavrinPrintCenter.exe args=" << meridel
                                      << kNotInstalled + "TavrinPrintCenter.exe";
-        QTest::newRow("quick export") << quick << "export" << "" << "" << "";
+        QTest::newRow("quick export") << quick << "export" << "launch exe=TavrinExport.exe args=" << meridel
+                                      << kNotInstalled + "TavrinExport.exe";
         QTest::newRow("tile sheets") << tile << "TavrinSheets.exe" << "launch exe=TavrinSheets.exe args=" << ""
                                      << "";
         QTest::newRow("tile with a key") << tile << "print" << "launch exe=print args=" << meridel

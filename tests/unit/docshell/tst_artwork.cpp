@@ -14,7 +14,8 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList kNames{"tavrin-write", "tavrin-sheets", "tavrin-present", "tavrin-launcher"};
+const QStringList kNames{"tavrin-write",   "tavrin-sheets", "tavrin-present", "tavrin-launcher",
+                         "tavrin-export", "tavrin-print",  "tavrin-settings"};
 
 } // namespace
 

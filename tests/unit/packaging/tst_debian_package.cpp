@@ -47,6 +47,12 @@ private slots:
         QTest::newRow("write") << "-rwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/tavrin-write\n";
         QTest::newRow("link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-meridel -> ../lib/tavrin-meridel/tavrin-meridel\n";
         QTest::newRow("edition link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-present -> ../lib/tavrin-meridel/tavrin-present\n";
+        QTest::newRow("export") << "-rwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/TavrinExport\n";
+        QTest::newRow("print center") << "-rwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/TavrinPrintCenter\n";
+        QTest::newRow("settings") << "-rwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/TavrinSettings\n";
+        QTest::newRow("export link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-export -> ../lib/tavrin-meridel/TavrinExport\n";
+        QTest::newRow("print link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-print -> ../lib/tavrin-meridel/TavrinPrintCenter\n";
+        QTest::newRow("settings link") << "lrwxrwxrwx root/root .* ./usr/bin/tavrin-settings -> ../lib/tavrin-meridel/TavrinSettings\n";
         QTest::newRow("seed") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/branding/user-profile/user/registrymodifications.xcu\n";
         QTest::newRow("modules") << "drwxr-xr-x root/root .* ./usr/lib/tavrin-meridel/modules/\n";
         QTest::newRow("template") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/templates/invoice.fott\n";
@@ -67,7 +73,8 @@ private slots:
     {
         const QRegularExpression depends(QStringLiteral("\\n Depends: ([^\\n]*)"));
         const QString line = depends.match(m_info).captured(1);
-        for (const char *package : {"libreoffice-writer", "libreoffice-calc", "libreoffice-impress", "libqt6widgets6", "libc6"})
+        for (const char *package : {"libreoffice-writer", "libreoffice-calc", "libreoffice-impress", "libqt6widgets6",
+                                    "libqt6printsupport6", "libc6"})
             QVERIFY2(line.contains(QLatin1String(package)), qPrintable(line));
     }
 

@@ -74,6 +74,12 @@ void TestWineVersionResources::programCarriesItsResources_data()
                             << "tavrin-sheets";
     QTest::newRow("present") << "resources-tavrin-present" << "Tavrin Present" << "Tavrin Present"
                              << "tavrin-present" << "tavrin-present";
+    QTest::newRow("export") << "resources-tavrin-export" << "TAVRIN Export" << "TAVRIN Meridel" << "TavrinExport"
+                            << "tavrin-export";
+    QTest::newRow("print center") << "resources-tavrin-print" << "TAVRIN Print Center" << "TAVRIN Meridel"
+                                  << "TavrinPrintCenter" << "tavrin-print";
+    QTest::newRow("settings") << "resources-tavrin-settings" << "TAVRIN Settings" << "TAVRIN Meridel"
+                              << "TavrinSettings" << "tavrin-settings";
 }
 
 void TestWineVersionResources::programCarriesItsResources()

@@ -33,18 +33,23 @@ EngineSources installedEngineSources()
 
 QString findEngine(const EngineSources &sources)
 {
+    return findEngineExplained(sources).path;
+}
+
+EngineFinding findEngineExplained(const EngineSources &sources)
+{
     if (usable(sources.environmentValue))
-        return sources.environmentValue;
+        return {sources.environmentValue, QStringLiteral("the TAVRIN_SOFFICE environment variable")};
     if (sources.readRegistryValue) {
         const QString registered = sources.readRegistryValue();
         if (usable(registered))
-            return registered;
+            return {registered, QStringLiteral("the suite's registry entry")};
     }
     for (const QString &candidate : sources.fixedCandidates) {
         if (usable(candidate))
-            return candidate;
+            return {candidate, QStringLiteral("the standard engine location")};
     }
-    return {};
+    return {{}, QStringLiteral("nowhere: no engine is installed where the suite looks")};
 }
 
 } // namespace Tavrin

@@ -86,4 +86,11 @@ ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, c
 // otherwise the reason.
 QString moveOntoTarget(const QString &produced, const QString &target);
 
+// Copies the folder `from` with everything in it to `to`, which must not exist yet.
+bool copyProfileFolder(const QString &from, const QString &to);
+
+// Keeps the profile of a successful cold conversion as the template, unless one is there already.
+// Made beside the template and renamed into place, so no conversion ever copies half of one.
+void keepProfileAsTemplate(const QString &profile, const QString &templateFolder);
+
 } // namespace Tavrin

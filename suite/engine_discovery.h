@@ -28,4 +28,12 @@ EngineSources installedEngineSources();
 // empty when none. A relative path is never looked up in the current folder.
 QString findEngine(const EngineSources &sources);
 
+// The engine findEngine takes, and which source gave it, in words for the user.
+struct EngineFinding
+{
+    QString path;    // empty: none found
+    QString foundBy; // e.g. "the TAVRIN_SOFFICE environment variable"
+};
+EngineFinding findEngineExplained(const EngineSources &sources);
+
 } // namespace Tavrin

@@ -1,7 +1,6 @@
 #include "pdf_export_job.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -10,43 +9,6 @@ namespace Tavrin {
 namespace {
 
 constexpr int kPollMs = 50;
-
-// Copies the folder `from` with everything in it to `to`, which must not exist yet.
-bool copyFolder(const QString &from, const QString &to)
-{
-    const QDir source(from);
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString copy = QDir(to).filePath(source.relativeFilePath(path));
-        if (info.isDir() && !info.isSymLink()) {
-            if (!QDir().mkpath(copy))
-                return false;
-        } else if (info.isFile() && !QFile::copy(path, copy)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Keeps the profile of a successful cold export as the template, unless one is there already.
-// Made beside the template and renamed into place, so no export ever copies half of one.
-void keepAsTemplate(const QString &profile, const QString &templateFolder)
-{
-    if (templateFolder.isEmpty() || QFileInfo::exists(templateFolder) || !QFileInfo(profile).isDir())
-        return;
-    QDir().mkpath(QFileInfo(templateFolder).absolutePath());
-    QTemporaryDir staging(templateFolder + QStringLiteral(".new-XXXXXX"));
-    if (!staging.isValid())
-        return;
-    const QString copy = staging.filePath(QStringLiteral("profile"));
-    if (copyFolder(profile, copy))
-        QDir().rename(copy, templateFolder); // fails harmlessly when another export was first
-}
 
 } // namespace
 
@@ -106,7 +68,7 @@ void PdfExportJob::start()
     const QString outDir = m_folder->filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
     if (m_route.kind == ExportRoute::Kind::Cold && QFileInfo(m_route.profileTemplate).isDir()
-        && !copyFolder(m_route.profileTemplate, m_folder->filePath(QStringLiteral("profile"))))
+        && !copyProfileFolder(m_route.profileTemplate, m_folder->filePath(QStringLiteral("profile"))))
         QDir(m_folder->filePath(QStringLiteral("profile"))).removeRecursively(); // a fresh one then
     const EngineCommand command = pdfConversionCommand(m_soffice, m_route, m_folder->path(), outDir, m_source);
     tavrin::platform::ProcessTree::prepare(m_engine);
@@ -189,7 +151,7 @@ void PdfExportJob::conclude()
                        QStringLiteral("PDF export failed: %1 could not be written (%2).").arg(m_target, failure)};
     }
     if (outcome.ok && m_route.kind == ExportRoute::Kind::Cold)
-        keepAsTemplate(m_folder->filePath(QStringLiteral("profile")), m_route.profileTemplate);
+        keepProfileAsTemplate(m_folder->filePath(QStringLiteral("profile")), m_route.profileTemplate);
     m_folder.reset();
     emit finished(outcome);
 }

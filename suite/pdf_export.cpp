@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QDirIterator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
@@ -134,6 +136,40 @@ QString moveOntoTarget(const QString &produced, const QString &target)
     if (error == std::errc::cross_device_link)
         return copyOntoTarget(produced, target);
     return QString::fromLocal8Bit(error.message().c_str());
+}
+
+bool copyProfileFolder(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString copy = QDir(to).filePath(source.relativeFilePath(path));
+        if (info.isDir() && !info.isSymLink()) {
+            if (!QDir().mkpath(copy))
+                return false;
+        } else if (info.isFile() && !QFile::copy(path, copy)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void keepProfileAsTemplate(const QString &profile, const QString &templateFolder)
+{
+    if (templateFolder.isEmpty() || QFileInfo::exists(templateFolder) || !QFileInfo(profile).isDir())
+        return;
+    QDir().mkpath(QFileInfo(templateFolder).absolutePath());
+    QTemporaryDir staging(templateFolder + QStringLiteral(".new-XXXXXX"));
+    if (!staging.isValid())
+        return;
+    const QString copy = staging.filePath(QStringLiteral("profile"));
+    if (copyProfileFolder(profile, copy))
+        QDir().rename(copy, templateFolder); // fails harmlessly when another export was first
 }
 
 } // namespace Tavrin

@@ -1,0 +1,44 @@
+#include "companion_identity.h"
+
+#include "tavrin_theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+
+namespace tavrin {
+
+void applyCompanionIdentity(const CompanionIdentity &identity)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
+    QCoreApplication::setApplicationName(identity.applicationName);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QFile::exists(identity.iconPath))
+        QGuiApplication::setWindowIcon(QIcon(identity.iconPath));
+}
+
+QString companionStylesheet()
+{
+    return Tavrin::appStylesheet(Tavrin::brandFor(Tavrin::Launcher));
+}
+
+QString companionAboutText(const CompanionIdentity &identity)
+{
+    return QStringLiteral("%1 1.0\nPart of TAVRIN Meridel, the office productivity suite.\n\n%2\n\n"
+                          "Documents are converted and printed by the TAVRIN office engine.\n\n"
+                          "\u00A9 Corvane Systems")
+        .arg(identity.title, identity.summary);
+}
+
+void showCompanionAbout(QWidget *parent, const CompanionIdentity &identity)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About %1").arg(identity.title),
+                    companionAboutText(identity), QMessageBox::Ok, parent);
+    if (QFile::exists(identity.iconPath))
+        box.setIconPixmap(QIcon(identity.iconPath).pixmap(64, 64));
+    box.exec();
+}
+
+} // namespace tavrin

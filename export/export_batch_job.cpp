@@ -1,0 +1,251 @@
+#include "export_batch_job.h"
+
+#include "pdf_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int kPollMs = 50;
+
+// Moves the checked result onto its target. Without `replace` an existing target is never touched,
+// also when it appeared while the engine ran: the rename refuses it.
+QString placeResult(const QString &produced, const QString &target, bool replace)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (replace)
+        return Tavrin::moveOntoTarget(produced, target);
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return QStringLiteral("it exists; use --replace to overwrite it");
+    QFile file(produced);
+    return file.rename(target) ? QString() : file.errorString();
+}
+
+} // namespace
+
+ExportBatchJob::ExportBatchJob(const QString &soffice, const QString &profileTemplate, const ExportFormat &format,
+                               const QList<ExportItem> &items, bool replace, QObject *parent)
+    : QObject(parent)
+    , m_soffice(soffice)
+    , m_profileTemplate(profileTemplate)
+    , m_format(format)
+    , m_items(items)
+    , m_replace(replace)
+{
+    m_poll.setInterval(kPollMs);
+    m_grace.setSingleShot(true);
+    connect(&m_poll, &QTimer::timeout, this, &ExportBatchJob::poll);
+    connect(&m_grace, &QTimer::timeout, this, [this] {
+        if (m_tree)
+            m_tree->kill();
+        if (m_engine)
+            m_engine->kill();
+    });
+}
+
+ExportBatchJob::~ExportBatchJob()
+{
+    if (!m_engine)
+        return;
+    // The window may go while the engine works: nothing of the export outlives it.
+    m_engine->disconnect(this);
+    m_tree->kill();
+    m_engine->kill();
+    m_engine->waitForFinished(1000);
+}
+
+void ExportBatchJob::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    m_results = QList<ExportResult>(m_items.size());
+    m_reported = QList<bool>(m_items.size(), false);
+    for (int i = 0; i < m_items.size(); ++i) {
+        const ExportItem &item = m_items.at(i);
+        m_results[i].source = item.source;
+        m_results[i].target = item.target;
+        if (!item.failure.isEmpty())
+            report(i, {false, false, item.source, item.target, item.failure});
+    }
+    m_queue = planEngineRuns(m_items);
+    m_folder = std::make_unique<QTemporaryDir>();
+    if (!m_folder->isValid()) {
+        const QString reason = QStringLiteral("no temporary folder could be made (%1)").arg(m_folder->errorString());
+        for (const QList<int> &run : std::as_const(m_queue)) {
+            for (int i : run)
+                report(i, {false, false, m_items.at(i).source, m_items.at(i).target, reason});
+        }
+        m_queue.clear();
+    } else if (QFileInfo(m_profileTemplate).isDir()
+               && !Tavrin::copyProfileFolder(m_profileTemplate, m_folder->filePath(QStringLiteral("profile")))) {
+        QDir(m_folder->filePath(QStringLiteral("profile"))).removeRecursively(); // a fresh one then
+    }
+    startNextRun();
+}
+
+void ExportBatchJob::cancel()
+{
+    if (!m_running || m_cancelRequested)
+        return;
+    m_cancelRequested = true;
+    m_producedAtCancel = m_engine ? producedInRun() : 0;
+}
+
+void ExportBatchJob::startNextRun()
+{
+    if (m_cancelRequested) {
+        for (const QList<int> &run : std::as_const(m_queue)) {
+            for (int i : run)
+                report(i, {false, true, m_items.at(i).source, m_items.at(i).target, QStringLiteral("cancelled")});
+        }
+        m_queue.clear();
+    }
+    if (m_queue.isEmpty()) {
+        if (m_anyConverted && m_folder)
+            Tavrin::keepProfileAsTemplate(m_folder->filePath(QStringLiteral("profile")), m_profileTemplate);
+        m_folder.reset();
+        m_running = false;
+        emit finished();
+        return;
+    }
+    m_run = m_queue.takeFirst();
+    m_runEnd = RunEnd{};
+    m_ending = false;
+    ++m_runNumber;
+    QDir().mkpath(runOutDir());
+    QStringList sources;
+    for (int i : std::as_const(m_run))
+        sources << m_items.at(i).source;
+    m_tree = std::make_unique<tavrin::platform::ProcessTree>();
+    m_engine = std::make_unique<QProcess>();
+    // Nobody reads the engine's chatter; a full pipe must never stall it.
+    m_engine->setStandardInputFile(QProcess::nullDevice());
+    m_engine->setStandardOutputFile(QProcess::nullDevice());
+    m_engine->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_engine.get(), &QProcess::started, this, [this] {
+        m_runEnd.started = true;
+        m_tree->adopt(m_engine->processId());
+        m_poll.start();
+    });
+    connect(m_engine.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            concludeRun();
+    });
+    connect(m_engine.get(), &QProcess::finished, this, &ExportBatchJob::onEngineFinished);
+    tavrin::platform::ProcessTree::prepare(*m_engine);
+    m_engine->start(m_soffice,
+                    batchConversionArguments(m_folder->filePath(QStringLiteral("profile")), m_format.filter,
+                                             runOutDir(), sources));
+}
+
+void ExportBatchJob::onEngineFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (!m_ending) {
+        m_runEnd.normalExit = status == QProcess::NormalExit;
+        m_runEnd.exitCode = exitCode;
+    }
+    // Whatever the engine left running goes too before the results are read.
+    endTree();
+}
+
+void ExportBatchJob::poll()
+{
+    if (m_ending) {
+        if (m_engine->state() == QProcess::NotRunning && m_tree->isGone())
+            concludeRun();
+        return;
+    }
+    const int produced = producedInRun();
+    // The newest result may still be being written; it counts once the next one is begun.
+    const int done = m_done + std::max(0, produced - 1);
+    if (done != m_lastProgress) {
+        m_lastProgress = done;
+        emit progress(done, m_items.size());
+    }
+    // The document converted when the cancel came is done once the next one is begun.
+    if (m_cancelRequested && produced > m_producedAtCancel) {
+        m_runEnd.cancelled = true;
+        endTree();
+    }
+}
+
+void ExportBatchJob::endTree()
+{
+    if (!m_ending) {
+        m_ending = true;
+        if (m_engine->state() != QProcess::NotRunning || !m_tree->isGone()) {
+            m_tree->terminate();
+            m_grace.start(kGraceMs);
+        }
+    }
+    if (!m_poll.isActive())
+        m_poll.start();
+    poll();
+}
+
+void ExportBatchJob::concludeRun()
+{
+    m_poll.stop();
+    m_grace.stop();
+    const QList<int> run = m_run;
+    m_run.clear();
+    QList<int> retry;
+    for (int i : run) {
+        const ExportItem &item = m_items.at(i);
+        const QString produced = QDir(runOutDir()).filePath(item.producedName);
+        QString reason = judgeProduced(observeProduced(produced), m_format, m_runEnd);
+        if (reason.isEmpty()) {
+            if (const QString failure = placeResult(produced, item.target, m_replace); !failure.isEmpty())
+                reason = QStringLiteral("%1 could not be written (%2)").arg(item.target, failure);
+            else
+                m_anyConverted = true;
+        }
+        if (!reason.isEmpty() && retryAlone(m_runEnd, int(run.size()))) {
+            retry << i;
+            continue;
+        }
+        const bool cancelled = reason == QLatin1String("cancelled");
+        report(i, {reason.isEmpty(), cancelled, item.source, item.target, reason});
+    }
+    QDir(runOutDir()).removeRecursively();
+    for (auto it = retry.crbegin(); it != retry.crend(); ++it)
+        m_queue.prepend(QList<int>{*it});
+    // Concluded from inside the engine's own signal: it may only go once that has returned.
+    QProcess *finishedEngine = m_engine.release();
+    finishedEngine->setParent(this);
+    finishedEngine->deleteLater();
+    startNextRun();
+}
+
+void ExportBatchJob::report(int index, const ExportResult &result)
+{
+    if (m_reported.at(index))
+        return;
+    m_reported[index] = true;
+    m_results[index] = result;
+    ++m_done;
+    m_lastProgress = m_done;
+    emit documentDone(index, result);
+    emit progress(m_done, m_items.size());
+}
+
+int ExportBatchJob::producedInRun() const
+{
+    int count = 0;
+    for (int i : m_run)
+        count += QFileInfo::exists(QDir(runOutDir()).filePath(m_items.at(i).producedName)) ? 1 : 0;
+    return count;
+}
+
+QString ExportBatchJob::runOutDir() const
+{
+    return m_folder->filePath(QStringLiteral("out-%1").arg(m_runNumber));
+}
+
+} // namespace tavrin

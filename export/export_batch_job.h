@@ -1,0 +1,85 @@
+#pragma once
+
+#include "export_format.h"
+#include "export_plan.h"
+#include "process_tree.h"
+
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace tavrin {
+
+// Converts a batch of documents without blocking: as few engine runs as the engine allows, each
+// headless on a private profile in a private folder (so it works whether or not the user's engine
+// runs, and never hands a damaged document to it); then each result is checked and moved onto its
+// target. A document without a good result is reported, never dropped; one that may have failed
+// through another document of its run is tried once more on its own.
+class ExportBatchJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `profileTemplate`: a prepared profile copied for each job (kept from the first good run when
+    // missing); empty: a fresh profile every time.
+    ExportBatchJob(const QString &soffice, const QString &profileTemplate, const ExportFormat &format,
+                   const QList<ExportItem> &items, bool replace, QObject *parent = nullptr);
+    ~ExportBatchJob() override;
+
+    // Reports the documents that failed before any conversion, then starts the first engine run.
+    void start();
+    // Stops after the document being converted now; the documents not reached are reported cancelled.
+    void cancel();
+    bool isRunning() const { return m_running; }
+    const QList<ExportResult> &results() const { return m_results; }
+
+    static constexpr int kGraceMs = 2000;
+
+signals:
+    void documentDone(int index, const tavrin::ExportResult &result);
+    // Documents finished so far (converted or failed) out of all of them.
+    void progress(int done, int total);
+    void finished();
+
+private:
+    void startNextRun();
+    void onEngineFinished(int exitCode, QProcess::ExitStatus status);
+    void poll();
+    void endTree();
+    void concludeRun();
+    void report(int index, const ExportResult &result);
+    int producedInRun() const;
+    QString runOutDir() const;
+
+    QString m_soffice;
+    QString m_profileTemplate;
+    ExportFormat m_format;
+    QList<ExportItem> m_items;
+    bool m_replace = false;
+    QList<ExportResult> m_results;
+    QList<bool> m_reported;
+    QList<QList<int>> m_queue;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<tavrin::platform::ProcessTree> m_tree;
+    std::unique_ptr<QProcess> m_engine;
+    QTimer m_poll;
+    QTimer m_grace;
+    QList<int> m_run;
+    RunEnd m_runEnd;
+    int m_runNumber = 0;
+    int m_done = 0;
+    int m_lastProgress = -1;
+    int m_producedAtCancel = -1;
+    bool m_running = false;
+    bool m_cancelRequested = false;
+    bool m_ending = false;
+    bool m_anyConverted = false;
+};
+
+} // namespace tavrin

@@ -1,0 +1,44 @@
+#include "export_command.h"
+
+#include "export_batch_job.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+
+namespace tavrin {
+
+int runExportCommand(const ExportRequest &request, const QString &soffice, const QString &profileTemplate,
+                     const ExportCommandOutput &output)
+{
+    const ExportFormat format = exportFormat(request.format).value_or(*exportFormat(QStringLiteral("pdf")));
+    QList<ExportItem> items = planExport(request.files, format, request.outDir, request.replace, diskFileFacts());
+    if (soffice.isEmpty()) {
+        for (ExportItem &item : items) {
+            if (item.failure.isEmpty())
+                item.failure = QStringLiteral("no office engine was found; reinstall the suite to repair it");
+        }
+    }
+    const auto clearProgress = [&output] {
+        if (output.progress)
+            *output.progress << "\r\x1b[K" << Qt::flush;
+    };
+    ExportBatchJob job(soffice, profileTemplate, format, items, request.replace);
+    QObject::connect(&job, &ExportBatchJob::documentDone, &job, [&](int, const ExportResult &result) {
+        clearProgress();
+        *output.results << resultLine(result) << Qt::endl;
+    });
+    QObject::connect(&job, &ExportBatchJob::progress, &job, [&output](int done, int total) {
+        if (output.progress)
+            *output.progress << QStringLiteral("\r\x1b[KExporting: %1 of %2 done").arg(done).arg(total)
+                             << Qt::flush;
+    });
+    QEventLoop loop;
+    QObject::connect(&job, &ExportBatchJob::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    job.start();
+    if (job.isRunning())
+        loop.exec();
+    clearProgress();
+    return exportExitStatus(job.results());
+}
+
+} // namespace tavrin

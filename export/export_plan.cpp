@@ -1,0 +1,156 @@
+#include "export_plan.h"
+
+#include "engine_command.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int kHeadBytes = 8;
+constexpr int kTailBytes = 1024;
+// A header, one empty page and a trailer, or the smallest zip package, are more than this.
+constexpr qint64 kMinimumBytes = 64;
+
+// Two names the file system may take for the same file (Windows and macOS compare without case).
+QString targetKey(const QString &path)
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return QDir::cleanPath(path).toLower();
+#else
+    return QDir::cleanPath(path);
+#endif
+}
+
+} // namespace
+
+FileFacts diskFileFacts()
+{
+    return {[](const QString &path) { return QFileInfo(path).isFile(); },
+            [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }};
+}
+
+QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &format, const QString &outDir,
+                             bool replace, const FileFacts &facts)
+{
+    QList<ExportItem> items;
+    QHash<QString, QString> claimed; // target key -> the source that writes it
+    for (const QString &given : sources) {
+        ExportItem item;
+        const QFileInfo info(given);
+        item.source = QDir::cleanPath(info.absoluteFilePath());
+        item.producedName = info.completeBaseName() + QLatin1Char('.') + format.suffix;
+        const QDir folder(outDir.isEmpty() ? info.absolutePath() : QFileInfo(outDir).absoluteFilePath());
+        item.target = QDir::cleanPath(folder.filePath(item.producedName));
+        const QString key = targetKey(item.target);
+        if (!facts.isFile(item.source))
+            item.failure = QStringLiteral("no such document");
+        else if (const QString mismatch = formatMismatch(format, item.source); !mismatch.isEmpty())
+            item.failure = mismatch;
+        else if (key == targetKey(item.source))
+            item.failure = QStringLiteral("the result would replace the document itself (%1)").arg(item.target);
+        else if (claimed.contains(key))
+            item.failure = QStringLiteral("%1 is already the result of %2").arg(item.target, claimed.value(key));
+        else if (!replace && facts.exists(item.target))
+            item.failure = QStringLiteral("%1 exists; use --replace to overwrite it").arg(item.target);
+        if (item.failure.isEmpty())
+            claimed.insert(key, item.source);
+        items << item;
+    }
+    return items;
+}
+
+QList<QList<int>> planEngineRuns(const QList<ExportItem> &items)
+{
+    QList<QList<int>> runs;
+    QList<QSet<QString>> names;
+    for (int i = 0; i < items.size(); ++i) {
+        const ExportItem &item = items.at(i);
+        if (!item.failure.isEmpty())
+            continue;
+        const QString name = targetKey(item.producedName);
+        const auto free = std::find_if(names.begin(), names.end(), [&](const QSet<QString> &taken) {
+            return !taken.contains(name);
+        });
+        if (free == names.end()) {
+            runs.append(QList<int>{i});
+            names.append(QSet<QString>{name});
+        } else {
+            const qsizetype run = free - names.begin();
+            runs[run] << i;
+            names[run].insert(name);
+        }
+    }
+    return runs;
+}
+
+QStringList batchConversionArguments(const QString &profileRoot, const QString &filter, const QString &outDir,
+                                     const QStringList &sources)
+{
+    QStringList arguments{profileArgument(profileRoot), QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("--nologo"),   QStringLiteral("--convert-to"), filter,
+                          QStringLiteral("--outdir"),   outDir};
+    for (const QString &source : sources)
+        arguments << documentArgument(source);
+    return arguments;
+}
+
+ProducedFile observeProduced(const QString &path)
+{
+    ProducedFile file;
+    QFile in(path);
+    if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
+        return file;
+    file.bytes = in.size();
+    file.head = in.read(kHeadBytes);
+    if (in.seek(std::max<qint64>(0, file.bytes - kTailBytes)))
+        file.tail = in.read(kTailBytes);
+    return file;
+}
+
+QString judgeProduced(const ProducedFile &file, const ExportFormat &format, const RunEnd &run)
+{
+    if (!run.started)
+        return QStringLiteral("the engine could not be started");
+    if (file.bytes < 0) {
+        if (run.cancelled)
+            return QStringLiteral("cancelled");
+        if (!run.normalExit)
+            return QStringLiteral("the engine stopped unexpectedly");
+        if (run.exitCode != 0)
+            return QStringLiteral("the engine reported an error (exit status %1)").arg(run.exitCode);
+        return QStringLiteral("the engine could not read it (damaged, or not a document it knows)");
+    }
+    const bool complete = format.zipContainer
+                              ? file.head.startsWith("PK\x03\x04") && file.tail.contains("PK\x05\x06")
+                              : file.head.startsWith("%PDF-") && file.tail.contains("%%EOF");
+    if (!complete || file.bytes < kMinimumBytes)
+        return run.cancelled ? QStringLiteral("cancelled")
+                             : QStringLiteral("the engine produced an incomplete %1 file").arg(format.name);
+    return {};
+}
+
+bool retryAlone(const RunEnd &run, int documentsInRun)
+{
+    return documentsInRun > 1 && run.started && !run.cancelled && !(run.normalExit && run.exitCode == 0);
+}
+
+QString resultLine(const ExportResult &result)
+{
+    return result.ok ? QStringLiteral("ok ") + result.target
+                     : QStringLiteral("failed %1: %2").arg(result.source, result.reason);
+}
+
+int exportExitStatus(const QList<ExportResult> &results)
+{
+    return std::all_of(results.cbegin(), results.cend(), [](const ExportResult &result) { return result.ok; }) ? 0 : 1;
+}
+
+} // namespace tavrin

@@ -1,0 +1,28 @@
+#include "print_center_app.h"
+
+#include "engine_discovery.h"
+#include "print_center_window.h"
+
+#include <QApplication>
+
+namespace tavrin {
+
+CompanionIdentity printCenterIdentity()
+{
+    return {QStringLiteral("TAVRIN Print Center"), QStringLiteral("TAVRIN Print Center"),
+            QStringLiteral(":/icons/tavrin-print.png"),
+            QStringLiteral("Prints documents on the system's printers through the office engine.")};
+}
+
+int runPrintCenterProgram(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    applyCompanionIdentity(printCenterIdentity());
+    app.setStyleSheet(companionStylesheet());
+    PrintCenterWindow window(Tavrin::findEngine(Tavrin::installedEngineSources()),
+                             QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
+    window.show();
+    return app.exec();
+}
+
+} // namespace tavrin

@@ -1,0 +1,202 @@
+#include "print_center_window.h"
+
+#include "companion_identity.h"
+#include "print_center_app.h"
+#include "print_job.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+namespace {
+
+QPushButton *makeButton(const QString &text, const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAccessibleName(accessibleName);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+} // namespace
+
+PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &applicationDir,
+                                     const QStringList &documents, QWidget *parent)
+    : QMainWindow(parent)
+    , m_soffice(soffice)
+    , m_applicationDir(applicationDir)
+{
+    setWindowTitle(printCenterIdentity().title);
+    setAcceptDrops(true);
+    resize(680, 520);
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->addAction(QStringLiteral("&Add Documents..."), QKeySequence::Open, this,
+                        &PrintCenterWindow::chooseDocuments);
+    fileMenu->addSeparator();
+    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(QStringLiteral("&About TAVRIN Print Center"), this,
+                        [this] { showCompanionAbout(this, printCenterIdentity()); });
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    auto *title = new QLabel(QStringLiteral("Print documents"), central);
+    title->setObjectName(QStringLiteral("AppTitle"));
+    layout->addWidget(title);
+
+    m_documents = new QListWidget(central);
+    m_documents->setAccessibleName(QStringLiteral("Documents to print"));
+    m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(m_documents, 2);
+    auto *listButtons = new QHBoxLayout;
+    m_add = makeButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
+    m_remove = makeButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
+    m_remove->setProperty("flat", true);
+    listButtons->addWidget(m_add);
+    listButtons->addWidget(m_remove);
+    listButtons->addStretch(1);
+    layout->addLayout(listButtons);
+
+    auto *form = new QFormLayout;
+    m_printers = new QComboBox(central);
+    m_printers->setAccessibleName(QStringLiteral("Printer"));
+    auto *printerLabel = new QLabel(QStringLiteral("&Printer:"), central);
+    printerLabel->setBuddy(m_printers);
+    form->addRow(printerLabel, m_printers);
+    m_noPrinter = new QLabel(noPrinterText(), central);
+    m_noPrinter->setAccessibleName(QStringLiteral("No printer"));
+    m_noPrinter->setWordWrap(true);
+    form->addRow(QString(), m_noPrinter);
+    m_copies = new QSpinBox(central);
+    m_copies->setAccessibleName(QStringLiteral("Number of copies"));
+    m_copies->setRange(1, 99);
+    auto *copiesLabel = new QLabel(QStringLiteral("&Copies:"), central);
+    copiesLabel->setBuddy(m_copies);
+    form->addRow(copiesLabel, m_copies);
+    layout->addLayout(form);
+
+    auto *actions = new QHBoxLayout;
+    actions->addStretch(1);
+    m_print = makeButton(QStringLiteral("&Print"), QStringLiteral("Print"), central);
+    actions->addWidget(m_print);
+    layout->addLayout(actions);
+
+    m_results = new QListWidget(central);
+    m_results->setAccessibleName(QStringLiteral("Print results"));
+    layout->addWidget(m_results, 1);
+    setCentralWidget(central);
+
+    connect(m_add, &QPushButton::clicked, this, &PrintCenterWindow::chooseDocuments);
+    connect(m_remove, &QPushButton::clicked, this, [this] {
+        qDeleteAll(m_documents->selectedItems());
+        updateControls();
+    });
+    connect(m_documents, &QListWidget::itemSelectionChanged, this, &PrintCenterWindow::updateControls);
+    connect(m_print, &QPushButton::clicked, this, &PrintCenterWindow::startPrinting);
+    loadPrinters();
+    addDocuments(documents);
+}
+
+PrintCenterWindow::~PrintCenterWindow() = default;
+
+void PrintCenterWindow::loadPrinters()
+{
+    const QStringList printers =
+        orderedPrinters(QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    m_printers->clear();
+    for (const QString &name : printers)
+        m_printers->addItem(name == QPrinterInfo::defaultPrinterName() ? name + QStringLiteral(" (default)") : name,
+                            name);
+    m_noPrinter->setVisible(printers.isEmpty());
+    updateControls();
+}
+
+void PrintCenterWindow::addDocuments(const QStringList &paths)
+{
+    const QStringList present = documents();
+    for (const QString &path : paths) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!present.contains(absolute) && m_documents->findItems(absolute, Qt::MatchExactly).isEmpty())
+            m_documents->addItem(absolute);
+    }
+    updateControls();
+}
+
+QStringList PrintCenterWindow::documents() const
+{
+    QStringList paths;
+    for (int row = 0; row < m_documents->count(); ++row)
+        paths << m_documents->item(row)->text();
+    return paths;
+}
+
+void PrintCenterWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_job && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void PrintCenterWindow::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    addDocuments(paths);
+    event->acceptProposedAction();
+}
+
+void PrintCenterWindow::chooseDocuments()
+{
+    addDocuments(QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Add Documents"), QString(),
+        QStringLiteral("Documents (*.odt *.docx *.doc *.rtf *.txt *.ods *.xlsx *.xls *.csv *.odp *.pptx *.ppt "
+                       "*.pdf);;All files (*)")));
+}
+
+void PrintCenterWindow::startPrinting()
+{
+    const QString printer = m_printers->currentData().toString();
+    if (m_job || printer.isEmpty() || m_documents->count() == 0)
+        return;
+    m_results->clear();
+    m_job = new PrintJob(m_soffice, m_applicationDir, printer, m_copies->value(), documents(), this);
+    connect(m_job, &PrintJob::documentDone, this,
+            [this](int, const PrintResult &result) { m_results->addItem(result.text); });
+    connect(m_job, &PrintJob::finished, this, [this] {
+        m_job->deleteLater();
+        m_job = nullptr;
+        updateControls();
+        emit printFinished();
+    }, Qt::QueuedConnection);
+    updateControls();
+    m_job->start();
+}
+
+void PrintCenterWindow::updateControls()
+{
+    const bool running = m_job != nullptr;
+    const bool printers = m_printers->count() > 0;
+    m_printers->setEnabled(printers && !running);
+    m_copies->setEnabled(printers && !running);
+    m_add->setEnabled(!running);
+    m_remove->setEnabled(!running && !m_documents->selectedItems().isEmpty());
+    m_print->setEnabled(printers && !running && m_documents->count() > 0);
+}
+
+} // namespace tavrin

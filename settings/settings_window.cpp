@@ -1,0 +1,157 @@
+#include "settings_window.h"
+
+#include "companion_identity.h"
+#include "engine_discovery.h"
+#include "settings_actions.h"
+#include "settings_app.h"
+#include "suite_folders.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+namespace {
+
+QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *makeButton(const QString &text, const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAccessibleName(accessibleName);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QString launchLogFile()
+{
+    return suiteDataFolder() + QStringLiteral("/launch.log");
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
+    : QMainWindow(parent)
+    , m_applicationDir(applicationDir)
+{
+    setWindowTitle(settingsIdentity().title);
+    resize(640, 420);
+    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(QStringLiteral("&About TAVRIN Settings"), this,
+                        [this] { showCompanionAbout(this, settingsIdentity()); });
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    auto *title = new QLabel(QStringLiteral("Suite settings"), central);
+    title->setObjectName(QStringLiteral("AppTitle"));
+    layout->addWidget(title);
+
+    auto *engineBox = new QGroupBox(QStringLiteral("Office engine"), central);
+    auto *engineForm = new QFormLayout(engineBox);
+    m_enginePath = valueLabel(QStringLiteral("Engine program"), engineBox);
+    m_engineSource = valueLabel(QStringLiteral("Where the engine was found"), engineBox);
+    engineForm->addRow(QStringLiteral("Program:"), m_enginePath);
+    engineForm->addRow(QStringLiteral("Found by:"), m_engineSource);
+    auto *reset = makeButton(QStringLiteral("&Reset Engine Profile..."), QStringLiteral("Reset engine profile"),
+                             engineBox);
+    engineForm->addRow(QString(), reset);
+    layout->addWidget(engineBox);
+
+    auto *dataBox = new QGroupBox(QStringLiteral("Data"), central);
+    auto *dataForm = new QFormLayout(dataBox);
+    m_dataFolder = valueLabel(QStringLiteral("Data folder"), dataBox);
+    dataForm->addRow(QStringLiteral("Data folder:"), m_dataFolder);
+    auto *openButtons = new QHBoxLayout;
+    auto *openFolder = makeButton(QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox);
+    m_openLog = makeButton(QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox);
+    openButtons->addWidget(openFolder);
+    openButtons->addWidget(m_openLog);
+    openButtons->addStretch(1);
+    dataForm->addRow(QString(), openButtons);
+    auto *clearRecent = makeButton(QStringLiteral("&Clear Recent Documents..."),
+                                   QStringLiteral("Clear recent documents of Write, Sheets and Present"), dataBox);
+    dataForm->addRow(QString(), clearRecent);
+    layout->addWidget(dataBox);
+
+    m_status = new QLabel(central);
+    m_status->setAccessibleName(QStringLiteral("Settings status"));
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    layout->addStretch(1);
+    setCentralWidget(central);
+
+    connect(openFolder, &QPushButton::clicked, this, [this] {
+        QDir().mkpath(suiteDataFolder());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(suiteDataFolder())))
+            m_status->setText(QStringLiteral("The data folder could not be opened: %1").arg(suiteDataFolder()));
+    });
+    connect(m_openLog, &QPushButton::clicked, this, [this] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(launchLogFile())))
+            m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogFile()));
+    });
+    connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetProfile);
+    connect(clearRecent, &QPushButton::clicked, this, &SettingsWindow::clearRecentLists);
+    refresh();
+}
+
+void SettingsWindow::refresh()
+{
+    const Tavrin::EngineFinding engine = Tavrin::findEngineExplained(Tavrin::installedEngineSources());
+    m_enginePath->setText(engine.path.isEmpty() ? QStringLiteral("Not found") : QDir::toNativeSeparators(engine.path));
+    m_engineSource->setText(engine.foundBy);
+    m_dataFolder->setText(QDir::toNativeSeparators(suiteDataFolder()));
+    const bool logExists = QFileInfo::exists(launchLogFile());
+    m_openLog->setEnabled(logExists);
+    m_openLog->setToolTip(logExists ? QString() : QStringLiteral("The launcher has not written a launch log yet."));
+}
+
+void SettingsWindow::resetProfile()
+{
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Reset Engine Profile"),
+        QStringLiteral("Reset the engine profile? Your engine settings start afresh at the next start of a "
+                       "document; the old profile is kept aside, not deleted."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    const ProfileReset reset = resetSuiteEngineProfile(m_applicationDir);
+    m_status->setText(reset.message);
+    QMessageBox::information(this, QStringLiteral("Reset Engine Profile"), reset.message);
+}
+
+void SettingsWindow::clearRecentLists()
+{
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Clear Recent Documents"),
+        QStringLiteral("Clear the lists of recent documents of Tavrin Write, Tavrin Sheets and Tavrin Present? "
+                       "The documents themselves are not touched."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_status->setText(clearEditionRecentLists()
+                          ? QStringLiteral("The recent document lists were cleared.")
+                          : QStringLiteral("A recent document list could not be cleared; an edition may be busy "
+                                           "with it. Try again."));
+}
+
+} // namespace tavrin

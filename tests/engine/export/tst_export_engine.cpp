@@ -1,0 +1,154 @@
+#include "engine_documents.h"
+
+#include "ci_skip.h"
+#include "fake_program.h"
+#include "temp_home.h"
+#include "test_files.h"
+#include "x11_processes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QtTest>
+
+using namespace tavrin::test;
+
+namespace {
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QStringList lines;
+};
+
+ProgramRun runExportProgram(const QStringList &arguments)
+{
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(QStringLiteral(TAVRIN_EXPORT_PROGRAM), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(kEngineTimeoutMs * 2))
+        return run;
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.lines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestExportEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    TempHome m_home;
+    QString m_docs;
+
+    void stopOurEngines() { stopProcesses(processesWithArgument(m_home.path()), 5000); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/soffice")) || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            TAVRIN_SKIP_UNLESS_CI("the office engine or pdftotext is not installed");
+        m_docs = m_home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(m_docs));
+    }
+
+    void cleanupTestCase() { stopOurEngines(); }
+
+    // Three real documents of three kinds, one with a hostile name, and a damaged one: one engine
+    // run converts them; the damaged one is reported and sets the exit status.
+    void batchWithHostileAndDamaged()
+    {
+        const QString hostile = QStringLiteral("-lead & 'single' \"double\" \u00E9t\u00E9 \u6771\u4EAC.pptx");
+        const QString text = makeEngineDocument(m_docs, QStringLiteral("Report one.docx"), QStringLiteral("docx"),
+                                                QStringLiteral("TAVRIN-MARKER-TEXT"));
+        const QString sheet = makeEngineDocument(m_docs, QStringLiteral("Budget.xlsx"), QStringLiteral("xlsx"),
+                                                 QStringLiteral("TAVRIN-MARKER-SHEET"));
+        const QString slides =
+            makeEngineDocument(m_docs, hostile, QStringLiteral("pptx"), QStringLiteral("TAVRIN-MARKER-SLIDES"));
+        QVERIFY(!text.isEmpty() && !sheet.isEmpty() && !slides.isEmpty());
+        const QString damaged = m_docs + QStringLiteral("/Damaged.docx");
+        QVERIFY(writeTestFile(damaged, readTestFile(text).left(300)));
+
+        const QString out = m_home.filePath(QStringLiteral("Exported files"));
+        const QString unrelated = out + QStringLiteral("/notes.txt");
+        QVERIFY(writeTestFile(unrelated, "the user's own file"));
+
+        // The engine is reached through a recorder that hands every run on to the real one.
+        const FakeProgram engine(m_home.filePath(QStringLiteral("engine/soffice")),
+                                 QStringLiteral("exec /usr/bin/soffice \"$@\""));
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const ProgramRun run =
+            runExportProgram({QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out, text,
+                              damaged, slides, sheet});
+        qunsetenv("TAVRIN_SOFFICE");
+
+        QCOMPARE(run.exitCode, 1);
+        const QString slidesPdf = out + QLatin1Char('/') + QFileInfo(hostile).completeBaseName() + QStringLiteral(".pdf");
+        QStringList expected{QStringLiteral("ok ") + out + QStringLiteral("/Report one.pdf"),
+                             QStringLiteral("ok ") + out + QStringLiteral("/Budget.pdf"), QStringLiteral("ok ") + slidesPdf,
+                             QStringLiteral("failed %1: the engine could not read it (damaged, or not a document it knows)")
+                                 .arg(damaged)};
+        QStringList printed = run.lines;
+        printed.sort();
+        expected.sort();
+        QCOMPARE(printed, expected);
+        QCOMPARE(engine.runs().size(), 1);
+
+        QVERIFY2(pdfText(out + QStringLiteral("/Report one.pdf")).contains(QStringLiteral("TAVRIN-MARKER-TEXT")),
+                 "the text document's PDF lacks its text");
+        QVERIFY2(pdfText(out + QStringLiteral("/Budget.pdf")).contains(QStringLiteral("TAVRIN-MARKER-SHEET")),
+                 "the spreadsheet's PDF lacks its text");
+        QVERIFY2(pdfText(slidesPdf).contains(QStringLiteral("TAVRIN-MARKER-SLIDES")),
+                 "the presentation's PDF lacks its text");
+        QCOMPARE(readTestFile(unrelated), QByteArray("the user's own file"));
+        QCOMPARE(filesIn(out), (QStringList{QFileInfo(slidesPdf).fileName(), QStringLiteral("Budget.pdf"),
+                                            QStringLiteral("Report one.pdf"), QStringLiteral("notes.txt")}));
+        QVERIFY(processesWithArgument(out).isEmpty());
+    }
+
+    // A suite engine instance holds the suite profile with a document open: the export still
+    // converts, beside the source, and leaves that engine and its document alone.
+    void whileTheSuiteEngineRuns()
+    {
+        const QString profileFolder =
+            qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane Systems/TAVRIN Meridel/user-profile");
+        const QString opened = makeEngineDocument(m_docs, QStringLiteral("Open in the suite.docx"),
+                                                  QStringLiteral("docx"), QStringLiteral("TAVRIN-MARKER-OPEN"));
+        QVERIFY(!opened.isEmpty());
+        const QString profileUrl = QUrl::fromLocalFile(profileFolder).toString(QUrl::FullyEncoded);
+        QVERIFY(QProcess::startDetached(QStringLiteral("/usr/bin/soffice"),
+                                        {"-env:UserInstallation=" + profileUrl, "--writer", "--norestore", opened}));
+        QVERIFY(!waitForWindowTitle(QStringLiteral("Open in the suite"), kEngineTimeoutMs).isEmpty());
+        const QList<qint64> suite = processesWithArgument(profileUrl);
+        QVERIFY(!suite.isEmpty());
+
+        const QString source = makeEngineDocument(m_docs, QStringLiteral("While it runs.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-WHILE"));
+        QVERIFY(!source.isEmpty());
+        const ProgramRun run = runExportProgram({QStringLiteral("--to"), QStringLiteral("odt"), source});
+        const QString target = m_docs + QStringLiteral("/While it runs.odt");
+        QCOMPARE(run.lines, QStringList{QStringLiteral("ok ") + target});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(readTestFile(target).startsWith("PK\x03\x04"));
+        // Its text survived: the engine turns the result into a PDF that carries it.
+        const ProgramRun again = runExportProgram({QStringLiteral("--to"), QStringLiteral("pdf"), target});
+        QCOMPARE(again.exitCode, 0);
+        QVERIFY(pdfText(m_docs + QStringLiteral("/While it runs.pdf")).contains(QStringLiteral("TAVRIN-MARKER-WHILE")));
+        QCOMPARE(processesWithArgument(profileUrl), suite);
+        stopOurEngines();
+    }
+};
+
+QTEST_MAIN(TestExportEngine)
+#include "tst_export_engine.moc"

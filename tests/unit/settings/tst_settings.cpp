@@ -1,0 +1,281 @@
+#include "engine_discovery.h"
+#include "engine_profile.h"
+#include "recent_store.h"
+#include "settings_decisions.h"
+#include "settings_window.h"
+
+#include "modal_driver.h"
+#include "temp_home.h"
+#include "test_files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+// Receives the URLs the window asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+template<typename T>
+T *named(QWidget *window, const QString &accessibleName)
+{
+    for (T *widget : window->findChildren<T *>()) {
+        if (widget->accessibleName() == accessibleName)
+            return widget;
+    }
+    return nullptr;
+}
+
+// Answers the next question box with `button`.
+void answerNextQuestion(QMessageBox::StandardButton button)
+{
+    whenModalAppears([button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || !box->button(button)) {
+            closeModal(modal);
+            return;
+        }
+        box->button(button)->click();
+    });
+}
+
+QStringList listIn(const QString &file)
+{
+    return QSettings(file, QSettings::IniFormat).value(QStringLiteral("recent/paths")).toStringList();
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    QString m_appDir;
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+        QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
+        QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Settings"));
+        m_appDir = m_home->filePath(QStringLiteral("app"));
+        QVERIFY(QDir().mkpath(m_appDir));
+    }
+    void cleanup()
+    {
+        cancelModalHandlers();
+        qunsetenv("TAVRIN_SOFFICE");
+        m_home.reset();
+    }
+
+    void profileReset_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("asideTaken");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("aside");
+        QTest::addColumn<QString>("messageStart");
+        const int refuse = int(ProfileReset::Kind::Refuse);
+        const int nothing = int(ProfileReset::Kind::Nothing);
+        const int rename = int(ProfileReset::Kind::Rename);
+        QTest::newRow("kept aside") << true << false << false << rename << "/d/user-profile.20260102-030405"
+                                    << "The engine profile was reset. The old one is kept as /d/user-profile.20260102-030405";
+        QTest::newRow("refused while running") << true << true << false << refuse << ""
+                                               << "The engine profile is in use by a running";
+        QTest::newRow("running, no folder") << false << true << false << refuse << "" << "The engine profile is in use";
+        QTest::newRow("nothing yet") << false << false << false << nothing << "" << "There is no engine profile yet";
+        QTest::newRow("twice in a second") << true << false << true << refuse << ""
+                                           << "The engine profile was reset a moment ago";
+    }
+    void profileReset()
+    {
+        QFETCH(bool, exists);
+        QFETCH(bool, running);
+        QFETCH(bool, asideTaken);
+        QFETCH(int, kind);
+        QFETCH(QString, aside);
+        QFETCH(QString, messageStart);
+        const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+        const ProfileReset reset =
+            decideProfileReset(QStringLiteral("/d/user-profile"), exists, running, when, asideTaken);
+        QCOMPARE(int(reset.kind), kind);
+        QCOMPARE(reset.asidePath, aside);
+        QVERIFY2(reset.message.startsWith(messageStart), qPrintable(reset.message));
+    }
+
+    void recentFiles()
+    {
+        QCOMPARE(editionRecentFiles(QStringLiteral("/data/Corvane Systems")),
+                 (QStringList{"/data/Corvane Systems/Tavrin Write/tavrin-suite.ini",
+                              "/data/Corvane Systems/Tavrin Sheets/tavrin-suite.ini",
+                              "/data/Corvane Systems/Tavrin Present/tavrin-suite.ini"}));
+    }
+
+    void engineFinding_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("registry");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("foundBy");
+        QTest::newRow("environment") << "<t>/env" << "<t>/reg" << "<t>/fixed" << "<t>/env"
+                                     << "the TAVRIN_SOFFICE environment variable";
+        QTest::newRow("registry") << "" << "<t>/reg" << "<t>/fixed" << "<t>/reg" << "the suite's registry entry";
+        QTest::newRow("fixed") << "<t>/gone" << "" << "<t>/fixed" << "<t>/fixed" << "the standard engine location";
+        QTest::newRow("none") << "" << "" << "<t>/gone" << ""
+                              << "nowhere: no engine is installed where the suite looks";
+    }
+    void engineFinding()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, registry);
+        QFETCH(QString, candidate);
+        QFETCH(QString, path);
+        QFETCH(QString, foundBy);
+        for (const char *name : {"env", "reg", "fixed"})
+            QVERIFY(writeTestFile(m_home->filePath(QLatin1String(name)), "engine", true));
+        const auto at = [this](QString text) { return text.replace(QStringLiteral("<t>"), m_home->path()); };
+        const Tavrin::EngineSources sources{at(environment), [&] { return at(registry); }, {at(candidate)}};
+        const Tavrin::EngineFinding finding = Tavrin::findEngineExplained(sources);
+        QCOMPARE(finding.path, at(path));
+        QCOMPARE(finding.foundBy, foundBy);
+    }
+
+    void showsEngineAndOpensFolders()
+    {
+        const QString engine = m_home->filePath(QStringLiteral("engine/soffice"));
+        QVERIFY(writeTestFile(engine, "engine", true));
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine));
+        const EngineProfile profile = suiteEngineProfile(m_appDir);
+        const QString dataFolder = QFileInfo(profile.root).path();
+        QVERIFY(writeTestFile(dataFolder + QStringLiteral("/launch.log"), "a launch\n"));
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        SettingsWindow window(m_appDir);
+        window.show();
+        QCOMPARE(named<QLabel>(&window, QStringLiteral("Engine program"))->text(), engine);
+        QCOMPARE(named<QLabel>(&window, QStringLiteral("Where the engine was found"))->text(),
+                 QStringLiteral("the TAVRIN_SOFFICE environment variable"));
+        QCOMPARE(named<QLabel>(&window, QStringLiteral("Data folder"))->text(), dataFolder);
+        QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Open data folder")), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Open launch log")), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(dataFolder),
+                                             QUrl::fromLocalFile(dataFolder + QStringLiteral("/launch.log"))}));
+    }
+
+    // The profile is renamed with the time, its content intact; the next preparation makes a new one.
+    void resetKeepsTheOldProfileAside()
+    {
+        const EngineProfile profile = suiteEngineProfile(m_appDir);
+        QVERIFY(writeTestFile(profile.userFolder + QStringLiteral("/registrymodifications.xcu"), "the user's settings"));
+        SettingsWindow window(m_appDir);
+        window.show();
+        answerNextQuestion(QMessageBox::Yes);
+        const auto told = closeNextMessageBox();
+        QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Reset engine profile")), Qt::LeftButton);
+        QVERIFY(told->seen);
+        QVERIFY2(told->text.startsWith(QLatin1String("The engine profile was reset.")), qPrintable(told->text));
+        QVERIFY(!QFileInfo::exists(profile.root));
+        const QStringList aside = QDir(QFileInfo(profile.root).path())
+                                      .entryList({QStringLiteral("user-profile.*")}, QDir::Dirs);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^user-profile\\.\\d{8}-\\d{6}$")).match(aside.first()).hasMatch());
+        QCOMPARE(readTestFile(QFileInfo(profile.root).path() + QLatin1Char('/') + aside.first()
+                              + QStringLiteral("/user/registrymodifications.xcu")),
+                 QByteArray("the user's settings"));
+        QVERIFY(prepareEngineProfile(profile, QString()).usable);
+        QVERIFY(QFileInfo(profile.userFolder).isDir());
+    }
+
+    // While an engine runs on the profile the reset is refused and nothing moves; "No" does nothing.
+    void resetRefusedWhileTheEngineRuns()
+    {
+        const EngineProfile profile = suiteEngineProfile(m_appDir);
+        QVERIFY(QDir().mkpath(profile.userFolder));
+        // A process that the system sees as the engine on the suite profile.
+        const QString engineBin = m_home->filePath(QStringLiteral("engine/soffice.bin"));
+        QVERIFY(QDir().mkpath(QFileInfo(engineBin).path()));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), engineBin));
+        QVERIFY(QFile::setPermissions(engineBin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QProcess engine;
+        engine.start(engineBin, {QStringLiteral("-c"), QStringLiteral("sleep 60"), QStringLiteral("soffice"),
+                                 QStringLiteral("-env:UserInstallation=")
+                                     + QUrl::fromLocalFile(profile.root).toString(QUrl::FullyEncoded)});
+        QVERIFY(engine.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(suiteEngineRunning(profile), kEventTimeoutMs);
+
+        SettingsWindow window(m_appDir);
+        window.show();
+        auto *reset = named<QPushButton>(&window, QStringLiteral("Reset engine profile"));
+        answerNextQuestion(QMessageBox::No);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        answerNextQuestion(QMessageBox::Yes);
+        const auto told = closeNextMessageBox();
+        QTest::mouseClick(reset, Qt::LeftButton);
+        engine.kill();
+        engine.waitForFinished();
+        QVERIFY(told->seen);
+        QVERIFY2(told->text.startsWith(QLatin1String("The engine profile is in use")), qPrintable(told->text));
+        QVERIFY(QFileInfo(profile.userFolder).isDir());
+        QCOMPARE(QDir(QFileInfo(profile.root).path()).entryList({QStringLiteral("user-profile.*")}, QDir::Dirs).size(), 0);
+    }
+
+    void clearsTheEditionsRecentLists_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("declined") << false;
+    }
+    void clearsTheEditionsRecentLists()
+    {
+        QFETCH(bool, confirm);
+        const QString document = m_home->filePath(QStringLiteral("Report.odt"));
+        QVERIFY(writeTestFile(document, "a document"));
+        QStringList files;
+        for (const char *edition : {"Tavrin Write", "Tavrin Sheets", "Tavrin Present"}) {
+            QCoreApplication::setApplicationName(QLatin1String(edition));
+            QVERIFY(Tavrin::RecentStore::push(document));
+            files << Tavrin::RecentStore::settingsPath();
+        }
+        QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Settings"));
+        for (const QString &file : std::as_const(files))
+            QCOMPARE(listIn(file), QStringList{document});
+
+        SettingsWindow window(m_appDir);
+        window.show();
+        answerNextQuestion(confirm ? QMessageBox::Yes : QMessageBox::No);
+        QTest::mouseClick(named<QPushButton>(&window,
+                                             QStringLiteral("Clear recent documents of Write, Sheets and Present")),
+                          Qt::LeftButton);
+        for (const QString &file : std::as_const(files))
+            QCOMPARE(listIn(file), confirm ? QStringList{} : QStringList{document});
+        QCOMPARE(readTestFile(document), QByteArray("a document"));
+        if (confirm)
+            QCOMPARE(named<QLabel>(&window, QStringLiteral("Settings status"))->text(),
+                     QStringLiteral("The recent document lists were cleared."));
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
