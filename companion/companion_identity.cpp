@@ -21,7 +21,13 @@ void applyCompanionIdentity(const CompanionIdentity &identity)
 
 QString companionStylesheet()
 {
-    return Tavrin::appStylesheet(Tavrin::brandFor(Tavrin::Launcher));
+    // The editions' look, plus a frame that marks the control with keyboard focus. The frame takes
+    // the place of padding, so nothing moves; controls take focus from Tab only, so a click never
+    // shows it.
+    return Tavrin::appStylesheet(Tavrin::brandFor(Tavrin::Launcher))
+        + QStringLiteral("QPushButton:focus { border: 2px solid #1A2230; padding: 6px 14px; }"
+                         "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
+                         "QListWidget:focus { border-color: #1A2230; }");
 }
 
 QString companionAboutText(const CompanionIdentity &identity)

@@ -30,7 +30,8 @@ QPushButton *makeButton(const QString &text, const QString &accessibleName, QWid
 {
     auto *button = new QPushButton(text, parent);
     button->setAccessibleName(accessibleName);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // From Tab only, so the frame that marks keyboard focus never follows a click.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -43,6 +44,8 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     , m_profileTemplate(profileTemplate)
 {
     setWindowTitle(exportIdentity().title);
+    // The suite\'s look, focus frames included, whichever program shows the window.
+    setStyleSheet(companionStylesheet());
     setAcceptDrops(true);
     resize(720, 560);
 
@@ -64,6 +67,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     layout->addWidget(tag);
 
     m_documents = new QListWidget(central);
+    m_documents->setFocusPolicy(Qt::TabFocus);
     m_documents->setAccessibleName(QStringLiteral("Documents to export"));
     m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_documents, 2);
@@ -119,6 +123,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
+    m_results->setFocusPolicy(Qt::TabFocus);
     m_results->setAccessibleName(QStringLiteral("Export results"));
     layout->addWidget(m_results, 1);
     m_summary = new QLabel(central);

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -28,7 +29,8 @@ QPushButton *makeButton(const QString &text, const QString &accessibleName, QWid
 {
     auto *button = new QPushButton(text, parent);
     button->setAccessibleName(accessibleName);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // From Tab only, so the frame that marks keyboard focus never follows a click.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -41,6 +43,8 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     , m_applicationDir(applicationDir)
 {
     setWindowTitle(printCenterIdentity().title);
+    // The suite\'s look, focus frames included, whichever program shows the window.
+    setStyleSheet(companionStylesheet());
     setAcceptDrops(true);
     resize(680, 520);
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
@@ -59,6 +63,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     layout->addWidget(title);
 
     m_documents = new QListWidget(central);
+    m_documents->setFocusPolicy(Qt::TabFocus);
     m_documents->setAccessibleName(QStringLiteral("Documents to print"));
     m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_documents, 2);
@@ -83,6 +88,9 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     form->addRow(QString(), m_noPrinter);
     m_copies = new QSpinBox(central);
     m_copies->setAccessibleName(QStringLiteral("Number of copies"));
+    // The keyboard lands in the box's own text field, which a screen reader names in its place.
+    if (auto *field = m_copies->findChild<QLineEdit *>())
+        field->setAccessibleName(QStringLiteral("Number of copies"));
     m_copies->setRange(1, 99);
     auto *copiesLabel = new QLabel(QStringLiteral("&Copies:"), central);
     copiesLabel->setBuddy(m_copies);
@@ -96,6 +104,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
+    m_results->setFocusPolicy(Qt::TabFocus);
     m_results->setAccessibleName(QStringLiteral("Print results"));
     layout->addWidget(m_results, 1);
     setCentralWidget(central);

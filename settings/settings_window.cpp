@@ -53,6 +53,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     , m_applicationDir(applicationDir)
 {
     setWindowTitle(settingsIdentity().title);
+    // The suite\'s look, focus frames included, whichever program shows the window.
+    setStyleSheet(companionStylesheet());
     resize(640, 420);
     QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);

@@ -72,7 +72,8 @@ private slots:
                 previousFocused = focus->grab().toImage();
             }
         });
-        QVERIFY2(walked.size() >= 4, qPrintable(walked.join(QLatin1String(", "))));
+        // Every window has at least a list and two controls (the print center without printers no more).
+        QVERIFY2(walked.size() >= 3, qPrintable(walked.join(QLatin1String(", "))));
         QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("no visible focus: ") + unmarked.join(QLatin1String(", "))));
     }
 

@@ -319,7 +319,8 @@ private slots:
         QTest::newRow("quick Open") << "button" << "\u2630\nOpen" << none << none << none << "Open" << false;
         QTest::newRow("quick Print") << "button" << "\u2399\nPrint" << none
                                      << "launch exe=TavrinPrintCenter.exe args=" << none << none << false;
-        QTest::newRow("quick Export") << "button" << "\u21A4\nExport" << none << none << none << none << false;
+        QTest::newRow("quick Export") << "button" << "\u21A4\nExport" << none
+                                      << "launch exe=TavrinExport.exe args=" << none << none << false;
         QTest::newRow("export PDF") << "button" << exportLabel("Export to PDF") << none
                                     << "launch exe=TavrinExport.exe args=--to,pdf" << none << none << false;
         QTest::newRow("export DOCX") << "button" << exportLabel("Export to DOCX") << none
