@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "companion_identity.h"
+#include "document_list.h"
 #include "export_app.h"
 #include "export_batch_job.h"
 
@@ -66,10 +67,8 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     tag->setObjectName(QStringLiteral("AppTag"));
     layout->addWidget(tag);
 
-    m_documents = new QListWidget(central);
-    m_documents->setFocusPolicy(Qt::TabFocus);
+    m_documents = new DocumentList(central);
     m_documents->setAccessibleName(QStringLiteral("Documents to export"));
-    m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_documents, 2);
 
     auto *listButtons = new QHBoxLayout;
@@ -133,7 +132,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
 
     connect(m_add, &QPushButton::clicked, this, &ExportWindow::chooseDocuments);
     connect(m_remove, &QPushButton::clicked, this, [this] {
-        qDeleteAll(m_documents->selectedItems());
+        m_documents->removeSelected();
         updateControls();
     });
     connect(m_chooseFolder, &QPushButton::clicked, this, &ExportWindow::chooseFolder);
@@ -154,21 +153,13 @@ ExportWindow::~ExportWindow() = default;
 
 void ExportWindow::addDocuments(const QStringList &paths)
 {
-    const QStringList present = documents();
-    for (const QString &path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!present.contains(absolute) && m_documents->findItems(absolute, Qt::MatchExactly).isEmpty())
-            m_documents->addItem(absolute);
-    }
+    m_documents->addDocuments(paths);
     updateControls();
 }
 
 QStringList ExportWindow::documents() const
 {
-    QStringList paths;
-    for (int row = 0; row < m_documents->count(); ++row)
-        paths << m_documents->item(row)->text();
-    return paths;
+    return m_documents->documents();
 }
 
 void ExportWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -179,12 +170,7 @@ void ExportWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void ExportWindow::dropEvent(QDropEvent *event)
 {
-    QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    }
-    addDocuments(paths);
+    addDocuments(droppedLocalFiles(event->mimeData()));
     event->acceptProposedAction();
 }
 

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tavrin {
 
+class DocumentList;
+
 class ExportBatchJob;
 
 // The export program's window: documents (chosen or dropped), a format and a target folder, then
@@ -52,7 +54,7 @@ private:
 
     QString m_soffice;
     QString m_profileTemplate;
-    QListWidget *m_documents = nullptr;
+    DocumentList *m_documents = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_remove = nullptr;
     QComboBox *m_format = nullptr;

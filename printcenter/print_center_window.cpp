@@ -1,6 +1,7 @@
 #include "print_center_window.h"
 
 #include "companion_identity.h"
+#include "document_list.h"
 #include "print_center_app.h"
 #include "print_job.h"
 
@@ -62,10 +63,8 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     title->setObjectName(QStringLiteral("AppTitle"));
     layout->addWidget(title);
 
-    m_documents = new QListWidget(central);
-    m_documents->setFocusPolicy(Qt::TabFocus);
+    m_documents = new DocumentList(central);
     m_documents->setAccessibleName(QStringLiteral("Documents to print"));
-    m_documents->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(m_documents, 2);
     auto *listButtons = new QHBoxLayout;
     m_add = makeButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
@@ -111,7 +110,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
 
     connect(m_add, &QPushButton::clicked, this, &PrintCenterWindow::chooseDocuments);
     connect(m_remove, &QPushButton::clicked, this, [this] {
-        qDeleteAll(m_documents->selectedItems());
+        m_documents->removeSelected();
         updateControls();
     });
     connect(m_documents, &QListWidget::itemSelectionChanged, this, &PrintCenterWindow::updateControls);
@@ -136,21 +135,13 @@ void PrintCenterWindow::loadPrinters()
 
 void PrintCenterWindow::addDocuments(const QStringList &paths)
 {
-    const QStringList present = documents();
-    for (const QString &path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!present.contains(absolute) && m_documents->findItems(absolute, Qt::MatchExactly).isEmpty())
-            m_documents->addItem(absolute);
-    }
+    m_documents->addDocuments(paths);
     updateControls();
 }
 
 QStringList PrintCenterWindow::documents() const
 {
-    QStringList paths;
-    for (int row = 0; row < m_documents->count(); ++row)
-        paths << m_documents->item(row)->text();
-    return paths;
+    return m_documents->documents();
 }
 
 void PrintCenterWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -161,12 +152,7 @@ void PrintCenterWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void PrintCenterWindow::dropEvent(QDropEvent *event)
 {
-    QStringList paths;
-    for (const QUrl &url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
-            paths << url.toLocalFile();
-    }
-    addDocuments(paths);
+    addDocuments(droppedLocalFiles(event->mimeData()));
     event->acceptProposedAction();
 }
 

@@ -13,6 +13,8 @@ class QSpinBox;
 
 namespace tavrin {
 
+class DocumentList;
+
 class PrintJob;
 
 // The Print Center: documents (chosen, dropped or from the command line), the system's printers
@@ -44,7 +46,7 @@ private:
 
     QString m_soffice;
     QString m_applicationDir;
-    QListWidget *m_documents = nullptr;
+    DocumentList *m_documents = nullptr;
     QPushButton *m_add = nullptr;
     QPushButton *m_remove = nullptr;
     QComboBox *m_printers = nullptr;
