@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "companion_identity.h"
+#include "companion_window.h"
 #include "document_list.h"
 #include "export_app.h"
 #include "export_batch_job.h"
@@ -25,38 +26,15 @@
 
 namespace tavrin {
 
-namespace {
-
-QPushButton *makeButton(const QString &text, const QString &accessibleName, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAccessibleName(accessibleName);
-    // From Tab only, so the frame that marks keyboard focus never follows a click.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-} // namespace
-
 ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplate, const QString &format,
                            QWidget *parent)
     : QMainWindow(parent)
     , m_soffice(soffice)
     , m_profileTemplate(profileTemplate)
 {
-    setWindowTitle(exportIdentity().title);
-    // The suite\'s look, focus frames included, whichever program shows the window.
-    setStyleSheet(companionStylesheet());
+    setUpCompanionWindow(this, exportIdentity(), [this] { chooseDocuments(); });
     setAcceptDrops(true);
     resize(720, 560);
-
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu->addAction(QStringLiteral("&Add Documents..."), QKeySequence::Open, this, &ExportWindow::chooseDocuments);
-    fileMenu->addSeparator();
-    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->addAction(QStringLiteral("&About TAVRIN Export"), this,
-                        [this] { showCompanionAbout(this, exportIdentity()); });
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -72,8 +50,8 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     layout->addWidget(m_documents, 2);
 
     auto *listButtons = new QHBoxLayout;
-    m_add = makeButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
-    m_remove = makeButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
+    m_add = companionButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
+    m_remove = companionButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
     m_remove->setProperty("flat", true);
     listButtons->addWidget(m_add);
     listButtons->addWidget(m_remove);
@@ -95,7 +73,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_folder = new QLineEdit(central);
     m_folder->setAccessibleName(QStringLiteral("Target folder"));
     m_folder->setPlaceholderText(QStringLiteral("Beside each document"));
-    m_chooseFolder = makeButton(QStringLiteral("Choose..."), QStringLiteral("Choose target folder"), central);
+    m_chooseFolder = companionButton(QStringLiteral("Choose..."), QStringLiteral("Choose target folder"), central);
     m_chooseFolder->setProperty("flat", true);
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_chooseFolder);
@@ -113,8 +91,8 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_progress->setAccessibleName(QStringLiteral("Export progress"));
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-    m_export = makeButton(QStringLiteral("&Export"), QStringLiteral("Export"), central);
-    m_cancel = makeButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel export"), central);
+    m_export = companionButton(QStringLiteral("&Export"), QStringLiteral("Export"), central);
+    m_cancel = companionButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel export"), central);
     m_cancel->setProperty("flat", true);
     actions->addWidget(m_progress, 1);
     actions->addWidget(m_export);

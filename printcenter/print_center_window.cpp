@@ -1,6 +1,7 @@
 #include "print_center_window.h"
 
 #include "companion_identity.h"
+#include "companion_window.h"
 #include "document_list.h"
 #include "print_center_app.h"
 #include "print_job.h"
@@ -24,38 +25,15 @@
 
 namespace tavrin {
 
-namespace {
-
-QPushButton *makeButton(const QString &text, const QString &accessibleName, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAccessibleName(accessibleName);
-    // From Tab only, so the frame that marks keyboard focus never follows a click.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-} // namespace
-
 PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &applicationDir,
                                      const QStringList &documents, QWidget *parent)
     : QMainWindow(parent)
     , m_soffice(soffice)
     , m_applicationDir(applicationDir)
 {
-    setWindowTitle(printCenterIdentity().title);
-    // The suite\'s look, focus frames included, whichever program shows the window.
-    setStyleSheet(companionStylesheet());
+    setUpCompanionWindow(this, printCenterIdentity(), [this] { chooseDocuments(); });
     setAcceptDrops(true);
     resize(680, 520);
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu->addAction(QStringLiteral("&Add Documents..."), QKeySequence::Open, this,
-                        &PrintCenterWindow::chooseDocuments);
-    fileMenu->addSeparator();
-    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->addAction(QStringLiteral("&About TAVRIN Print Center"), this,
-                        [this] { showCompanionAbout(this, printCenterIdentity()); });
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -67,8 +45,8 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     m_documents->setAccessibleName(QStringLiteral("Documents to print"));
     layout->addWidget(m_documents, 2);
     auto *listButtons = new QHBoxLayout;
-    m_add = makeButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
-    m_remove = makeButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
+    m_add = companionButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
+    m_remove = companionButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
     m_remove->setProperty("flat", true);
     listButtons->addWidget(m_add);
     listButtons->addWidget(m_remove);
@@ -98,7 +76,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    m_print = makeButton(QStringLiteral("&Print"), QStringLiteral("Print"), central);
+    m_print = companionButton(QStringLiteral("&Print"), QStringLiteral("Print"), central);
     actions->addWidget(m_print);
     layout->addLayout(actions);
 

@@ -1,6 +1,7 @@
 #include "settings_window.h"
 
 #include "companion_identity.h"
+#include "companion_window.h"
 #include "engine_discovery.h"
 #include "settings_actions.h"
 #include "settings_app.h"
@@ -33,14 +34,6 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
     return label;
 }
 
-QPushButton *makeButton(const QString &text, const QString &accessibleName, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAccessibleName(accessibleName);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QString launchLogFile()
 {
     return suiteDataFolder() + QStringLiteral("/launch.log");
@@ -52,15 +45,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     : QMainWindow(parent)
     , m_applicationDir(applicationDir)
 {
-    setWindowTitle(settingsIdentity().title);
-    // The suite\'s look, focus frames included, whichever program shows the window.
-    setStyleSheet(companionStylesheet());
+    setUpCompanionWindow(this, settingsIdentity());
     resize(640, 420);
-    QMenu *fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->addAction(QStringLiteral("&About TAVRIN Settings"), this,
-                        [this] { showCompanionAbout(this, settingsIdentity()); });
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -74,7 +60,7 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     m_engineSource = valueLabel(QStringLiteral("Where the engine was found"), engineBox);
     engineForm->addRow(QStringLiteral("Program:"), m_enginePath);
     engineForm->addRow(QStringLiteral("Found by:"), m_engineSource);
-    auto *reset = makeButton(QStringLiteral("&Reset Engine Profile..."), QStringLiteral("Reset engine profile"),
+    auto *reset = companionButton(QStringLiteral("&Reset Engine Profile..."), QStringLiteral("Reset engine profile"),
                              engineBox);
     engineForm->addRow(QString(), reset);
     layout->addWidget(engineBox);
@@ -84,13 +70,13 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     m_dataFolder = valueLabel(QStringLiteral("Data folder"), dataBox);
     dataForm->addRow(QStringLiteral("Data folder:"), m_dataFolder);
     auto *openButtons = new QHBoxLayout;
-    auto *openFolder = makeButton(QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox);
-    m_openLog = makeButton(QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox);
+    auto *openFolder = companionButton(QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox);
+    m_openLog = companionButton(QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox);
     openButtons->addWidget(openFolder);
     openButtons->addWidget(m_openLog);
     openButtons->addStretch(1);
     dataForm->addRow(QString(), openButtons);
-    auto *clearRecent = makeButton(QStringLiteral("&Clear Recent Documents..."),
+    auto *clearRecent = companionButton(QStringLiteral("&Clear Recent Documents..."),
                                    QStringLiteral("Clear recent documents of Write, Sheets and Present"), dataBox);
     dataForm->addRow(QString(), clearRecent);
     layout->addWidget(dataBox);

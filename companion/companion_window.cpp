@@ -1,0 +1,35 @@
+#include "companion_window.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace tavrin {
+
+QPushButton *companionButton(const QString &text, const QString &accessibleName, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAccessibleName(accessibleName);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
+                          const std::function<void()> &addDocuments)
+{
+    window->setWindowTitle(identity.title);
+    // The suite's look, focus frames included, whichever program shows the window.
+    window->setStyleSheet(companionStylesheet());
+
+    QMenu *fileMenu = window->menuBar()->addMenu(QStringLiteral("&File"));
+    if (addDocuments) {
+        fileMenu->addAction(QStringLiteral("&Add Documents..."), QKeySequence::Open, window, addDocuments);
+        fileMenu->addSeparator();
+    }
+    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, window, &QWidget::close);
+    QMenu *helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->addAction(QStringLiteral("&About %1").arg(identity.title), window,
+                        [window, identity] { showCompanionAbout(window, identity); });
+}
+
+} // namespace tavrin

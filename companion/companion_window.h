@@ -1,0 +1,23 @@
+#pragma once
+
+#include "companion_identity.h"
+
+#include <functional>
+
+class QMainWindow;
+class QPushButton;
+class QString;
+class QWidget;
+
+namespace tavrin {
+
+// A button of a companion window: named for screen readers, and reached by Tab only, so the frame
+// that marks keyboard focus never follows a click.
+QPushButton *companionButton(const QString &text, const QString &accessibleName, QWidget *parent);
+
+// The window's title, the suite's look and its menus: File (Add Documents... when `addDocuments`
+// is given, and Quit) and Help (About).
+void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
+                          const std::function<void()> &addDocuments = {});
+
+} // namespace tavrin
