@@ -5,6 +5,7 @@
 
 #include "ci_skip.h"
 #include "event_timeout.h"
+#include "named_widget.h"
 #include "temp_home.h"
 #include "x11_processes.h"
 
@@ -18,20 +19,6 @@
 
 using namespace tavrin;
 using namespace tavrin::test;
-
-namespace {
-
-template<typename T>
-T *named(QWidget *window, const QString &accessibleName)
-{
-    for (T *widget : window->findChildren<T *>()) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class TestPrintCenterEngine : public QObject
 {

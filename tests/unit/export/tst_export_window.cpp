@@ -1,6 +1,7 @@
 #include "export_window.h"
 
 #include "fake_program.h"
+#include "named_widget.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -33,16 +34,6 @@ QString engineShell(const QString &pause)
                             "  [ \"$prev\" = --outdir ] && { out=$a; sources=1; }\n"
                             "  prev=$a\n"
                             "done\n");
-}
-
-template<typename T>
-T *named(QWidget *window, const QString &accessibleName)
-{
-    for (T *widget : window->findChildren<T *>()) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
 }
 
 QStringList rows(QListWidget *list)

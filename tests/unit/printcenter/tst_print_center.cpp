@@ -2,6 +2,7 @@
 #include "print_plan.h"
 
 #include "fake_program.h"
+#include "named_widget.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -16,20 +17,6 @@
 
 using namespace tavrin;
 using namespace tavrin::test;
-
-namespace {
-
-template<typename T>
-T *named(QWidget *window, const QString &accessibleName)
-{
-    for (T *widget : window->findChildren<T *>()) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class TestPrintCenter : public QObject
 {

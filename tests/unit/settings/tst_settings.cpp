@@ -5,6 +5,7 @@
 #include "settings_window.h"
 
 #include "modal_driver.h"
+#include "named_widget.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -32,16 +33,6 @@ public:
 public slots:
     void open(const QUrl &url) { urls << url; }
 };
-
-template<typename T>
-T *named(QWidget *window, const QString &accessibleName)
-{
-    for (T *widget : window->findChildren<T *>()) {
-        if (widget->accessibleName() == accessibleName)
-            return widget;
-    }
-    return nullptr;
-}
 
 // Answers the next question box with `button`.
 void answerNextQuestion(QMessageBox::StandardButton button)
