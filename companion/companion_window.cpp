@@ -1,5 +1,7 @@
 #include "companion_window.h"
 
+#include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +14,20 @@ QPushButton *companionButton(const QString &text, const QString &accessibleName,
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent)
+{
+    DocumentButtons buttons;
+    auto *row = new QHBoxLayout;
+    buttons.add = companionButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), parent);
+    buttons.remove = companionButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), parent);
+    buttons.remove->setProperty("flat", true);
+    row->addWidget(buttons.add);
+    row->addWidget(buttons.remove);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return buttons;
 }
 
 void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QMainWindow;
 class QPushButton;
 class QString;
@@ -14,6 +15,14 @@ namespace tavrin {
 // A button of a companion window: named for screen readers, and reached by Tab only, so the frame
 // that marks keyboard focus never follows a click.
 QPushButton *companionButton(const QString &text, const QString &accessibleName, QWidget *parent);
+
+// The row under a document list: "Add Documents..." and a flat "Remove", added to `layout`.
+struct DocumentButtons
+{
+    QPushButton *add = nullptr;
+    QPushButton *remove = nullptr;
+};
+DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent);
 
 // The window's title, the suite's look and its menus: File (Add Documents... when `addDocuments`
 // is given, and Quit) and Help (About).

@@ -49,14 +49,9 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_documents->setAccessibleName(QStringLiteral("Documents to export"));
     layout->addWidget(m_documents, 2);
 
-    auto *listButtons = new QHBoxLayout;
-    m_add = companionButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), central);
-    m_remove = companionButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), central);
-    m_remove->setProperty("flat", true);
-    listButtons->addWidget(m_add);
-    listButtons->addWidget(m_remove);
-    listButtons->addStretch(1);
-    layout->addLayout(listButtons);
+    const DocumentButtons listButtons = addDocumentButtons(layout, central);
+    m_add = listButtons.add;
+    m_remove = listButtons.remove;
 
     auto *form = new QFormLayout;
     m_format = new QComboBox(central);
