@@ -1,6 +1,7 @@
 #include "home_window.h"
 
 #include "activation_keys.h"
+#include "fallback_faces.h"
 #include "home_templates.h"
 #include "label_activation.h"
 #include "launch_map.h"
@@ -210,6 +211,15 @@ void HomeWindow::buildUi()
             m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
     }
     m_sidebar->setCurrentRow(0);
+    // Several pictographs come from fallback fonts, which Qt searches anew for every size of a font.
+    // The search runs once here, in the window's font, which the quick actions below share with it;
+    // the sidebar's own size is then told where it found them.
+    QString sidebarText;
+    for (const SItem &entry : sidebarItems)
+        sidebarText += entry.label;
+    const tavrin::FallbackFaces sidebarFaces = tavrin::fallbackFaces(font(), sidebarText);
+    if (!sidebarFaces.faces.isEmpty())
+        m_sidebar->setFont(tavrin::withFallbackFaces(sidebarFaces));
     auto runEntry = [this](QListWidgetItem *item) {
         const QString key = item ? item->data(Qt::UserRole).toString() : QString();
         if (key.isEmpty() || key == QLatin1String("sep"))
