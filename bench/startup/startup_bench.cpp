@@ -1,11 +1,13 @@
 // Start-up benchmark: the launcher (process start to the home window's first paint) against a
-// bare Qt main window of the same size, alternating in one run; also their peak resident sizes. A
-// third probe, the bare window showing one line of text, shows what any text costs.
+// bare Qt main window of the same size, alternating in one run; also their peak resident sizes.
+// Two more probes show floors: the bare window showing one line of text, and the bare window
+// painting every text of the home window in its font.
 //   bench-startup [repetitions]      (needs a display; see the run-bench-startup target)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +61,19 @@ double median(QList<double> values)
 
 } // namespace
 
+// One kind of window started over and over, and its samples.
+struct Probe
+{
+    const char *name;
+    QString program;
+    QStringList arguments;
+    QList<double> ms, cpuMs, rssKib;
+
+    double medianMs() const { return median(ms); }
+    double medianCpu() const { return median(cpuMs); }
+    double medianRss() const { return median(rssKib); }
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -66,48 +81,62 @@ int main(int argc, char **argv)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString launcher = dir + QStringLiteral("/bench-probe-launcher");
     const QString bare = dir + QStringLiteral("/bench-probe-bare");
-    // The bare window with one line of text in the launcher's font: what drawing any text costs
-    // (font database, font files, shaping), a floor under every window that shows words.
-    const QStringList oneLine{QStringLiteral("--one-line")};
+
+    // The texts the home window shows, with their fonts, saved from the real window.
+    QTemporaryDir work;
+    const QString texts = work.filePath(QStringLiteral("home-texts"));
+    if (!work.isValid() || QProcess::execute(launcher, {QStringLiteral("--texts"), texts}) != 0) {
+        std::fprintf(stderr, "bench-startup: could not read the home window's texts (is there a display?)\n");
+        return 1;
+    }
+
+    Probe probes[] = {
+        {"bare", bare, {}, {}, {}, {}},
+        // The bare window with one line of text in the launcher's font: what drawing any text costs
+        // (font database, font files, shaping), a floor under every window that shows words.
+        {"one line", bare, {QStringLiteral("--one-line")}, {}, {}, {}},
+        // The bare window painting every text of the home window in its font, and nothing else:
+        // the floor under any window that shows the home screen's words as they look now.
+        {"home texts", bare, {QStringLiteral("--texts"), texts}, {}, {}, {}},
+        {"launcher", launcher, {}, {}, {}, {}},
+    };
+    Probe &bareProbe = probes[0];
+    Probe &launcherProbe = probes[3];
 
     // One warm-up each so that all start from a warm file cache.
-    runProbe(bare);
-    runProbe(bare, oneLine);
-    runProbe(launcher);
+    for (const Probe &probe : probes)
+        runProbe(probe.program, probe.arguments);
 
-    QList<double> launcherMs, bareMs, lineMs, launcherCpu, bareCpu, lineCpu, launcherRss, bareRss, lineRss;
     for (int i = 0; i < repetitions; ++i) {
-        const Sample b = runProbe(bare);
-        const Sample t = runProbe(bare, oneLine);
-        const Sample l = runProbe(launcher);
-        if (b.ms < 0 || l.ms < 0 || t.ms < 0 || b.rssKib < 0 || l.rssKib < 0 || t.rssKib < 0) {
-            std::fprintf(stderr, "bench-startup: a probe did not report its first paint (is there a display?)\n");
-            return 1;
+        std::printf("run %2d ", i + 1);
+        for (Probe &probe : probes) {
+            const Sample sample = runProbe(probe.program, probe.arguments);
+            if (sample.ms < 0 || sample.rssKib < 0) {
+                std::fprintf(stderr, "\nbench-startup: the %s probe did not report its first paint (is there a display?)\n",
+                             probe.name);
+                return 1;
+            }
+            probe.ms << sample.ms;
+            probe.cpuMs << sample.cpuMs;
+            probe.rssKib << sample.rssKib;
+            std::printf("  %s %6.1f ms (cpu %4ld ms) %6ld KiB", probe.name, sample.ms, sample.cpuMs, sample.rssKib);
         }
-        std::printf("run %2d  bare %6.1f ms (cpu %4ld ms) %6ld KiB   one line %6.1f ms (cpu %4ld ms) %6ld KiB   "
-                    "launcher %6.1f ms (cpu %4ld ms) %6ld KiB\n",
-                    i + 1, b.ms, b.cpuMs, b.rssKib, t.ms, t.cpuMs, t.rssKib, l.ms, l.cpuMs, l.rssKib);
-        bareMs << b.ms;
-        lineMs << t.ms;
-        launcherMs << l.ms;
-        bareCpu << b.cpuMs;
-        lineCpu << t.cpuMs;
-        launcherCpu << l.cpuMs;
-        bareRss << b.rssKib;
-        lineRss << t.rssKib;
-        launcherRss << l.rssKib;
+        std::printf("\n");
     }
-    std::printf("median start to first paint: bare %.1f ms, one line %.1f ms, launcher %.1f ms\n", median(bareMs),
-                median(lineMs), median(launcherMs));
-    std::printf("median peak RSS: bare %.0f KiB, one line %.0f KiB, launcher %.0f KiB\n", median(bareRss),
-                median(lineRss), median(launcherRss));
-    std::printf("ratio start-up time  launcher/bare = %.2f  (goal <= 1.30)\n", median(launcherMs) / median(bareMs));
+    for (const Probe &probe : probes) {
+        std::printf("median %-10s start to first paint %6.1f ms, processor %6.1f ms, peak RSS %6.0f KiB\n", probe.name,
+                    probe.medianMs(), probe.medianCpu(), probe.medianRss());
+    }
+    std::printf("ratio start-up time  launcher/bare = %.2f  (goal <= 1.30)\n",
+                launcherProbe.medianMs() / bareProbe.medianMs());
     std::printf("ratio processor time launcher/bare = %.2f  (the same start, less sensitive to machine load)\n",
-                median(launcherCpu) / median(bareCpu));
-    std::printf("ratio peak RSS       launcher/bare = %.2f  (goal <= 1.30)\n", median(launcherRss) / median(bareRss));
-    std::printf("ratio start-up time  one line/bare = %.2f  (the floor any text sets)\n",
-                median(lineMs) / median(bareMs));
-    std::printf("ratio processor time one line/bare = %.2f\n", median(lineCpu) / median(bareCpu));
-    std::printf("ratio peak RSS       one line/bare = %.2f\n", median(lineRss) / median(bareRss));
+                launcherProbe.medianCpu() / bareProbe.medianCpu());
+    std::printf("ratio peak RSS       launcher/bare = %.2f  (goal <= 1.30)\n",
+                launcherProbe.medianRss() / bareProbe.medianRss());
+    for (const Probe &floor : {probes[1], probes[2]}) {
+        std::printf("ratio start-up time  %s/bare = %.2f, processor %.2f, peak RSS %.2f  (a floor)\n", floor.name,
+                    floor.medianMs() / bareProbe.medianMs(), floor.medianCpu() / bareProbe.medianCpu(),
+                    floor.medianRss() / bareProbe.medianRss());
+    }
     return 0;
 }
