@@ -200,17 +200,6 @@ void HomeWindow::buildUi()
             item->setSizeHint(QSize(0, 10));
         }
     }
-    // Some pictographs come from fallback fonts with taller lines than the text font, which would
-    // make their rows taller than the rest; every entry gets the height of a plain text row ("+  New",
-    // whose characters are all in the text font). Measuring only that row keeps the fallback fonts'
-    // lookup out of start-up until the first paint needs them.
-    m_sidebar->ensurePolished();
-    const int entryHeight = m_sidebar->sizeHintForRow(1);
-    for (int row = 0; row < m_sidebar->count(); ++row) {
-        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags)
-            m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
-    }
-    m_sidebar->setCurrentRow(0);
     // Several pictographs come from fallback fonts, which Qt searches anew for every size of a font.
     // The search runs once here, in the window's font, which the quick actions below share with it;
     // the sidebar's own size is then told where it found them.
@@ -220,6 +209,17 @@ void HomeWindow::buildUi()
     const tavrin::FallbackFaces sidebarFaces = tavrin::fallbackFaces(font(), sidebarText);
     if (!sidebarFaces.faces.isEmpty())
         m_sidebar->setFont(tavrin::withFallbackFaces(sidebarFaces));
+    // Some pictographs come from fallback fonts with taller lines than the text font, which would
+    // make their rows taller than the rest; every entry gets the height of a plain text row ("+  New",
+    // whose characters are all in the text font). Only that row is measured: the others would load
+    // the fallback faces at the sidebar's size before the first paint needs them.
+    m_sidebar->ensurePolished();
+    const int entryHeight = m_sidebar->sizeHintForRow(1);
+    for (int row = 0; row < m_sidebar->count(); ++row) {
+        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags)
+            m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
+    }
+    m_sidebar->setCurrentRow(0);
     auto runEntry = [this](QListWidgetItem *item) {
         const QString key = item ? item->data(Qt::UserRole).toString() : QString();
         if (key.isEmpty() || key == QLatin1String("sep"))
