@@ -25,10 +25,13 @@ check_tiers() { # build folder, tiers
     return $tiers_ok
 }
 
+# Both builds batch each library's files into a few compilations (CMake's unity build), and the
+# plain build keeps only line tables as debug information, enough for a backtrace; the sanitizer
+# build keeps it all. On two cores that took the plain build from about 590 s to about 490 s.
 status=0
 asan=$root/build-asan
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
-    "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
+    -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
 cmake --build "$asan" -j"$jobs" || exit 1
 check_tiers "$asan" unit x11 || status=1
 echo "== sanitizer build: unit and x11 tiers =="
@@ -39,8 +42,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # The tiers are named every time, so that a build folder configured with fewer keeps none out.
 plain=$root/build
-cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTAVRIN_TEST_TIERS=unit;x11;engine;wine" \
-    >/dev/null || exit 1
+cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11;engine;wine" >/dev/null || exit 1
 cmake --build "$plain" -j"$jobs" || exit 1
 # shellcheck disable=SC2086
 check_tiers "$plain" $all_tiers || status=1
