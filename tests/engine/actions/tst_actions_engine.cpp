@@ -1,3 +1,4 @@
+#include "engine_documents.h"
 #include "engine_profile.h"
 #include "home_window.h"
 #include "launch_log.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QUrl>
 #include <QtTest>
 
 #include <unistd.h>
@@ -139,17 +138,10 @@ private slots:
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         // The document is made by the engine itself, headless, in the profile the launcher is
         // about to use, so that the window start below finds it ready.
-        const QString profileUrl = QUrl::fromLocalFile(suiteEngineProfile(m_setup.applicationDir).root)
-                                       .toString(QUrl::FullyEncoded);
-        const QString source = m_documents + QStringLiteral("/Quarterly Plan.txt");
-        QVERIFY(test::writeTestFile(source, "Quarterly plan\nTavrin engine test\n"));
-        QProcess convert;
-        convert.start(engine, {QStringLiteral("-env:UserInstallation=") + profileUrl, QStringLiteral("--headless"),
-                               QStringLiteral("--convert-to"), QStringLiteral("docx"), QStringLiteral("--outdir"),
-                               m_documents, source});
-        QVERIFY(convert.waitForFinished(120000));
-        const QString document = m_documents + QStringLiteral("/Quarterly Plan.docx");
-        QVERIFY2(QFile::exists(document), convert.readAllStandardError().constData());
+        const QString document = makeEngineDocument(m_documents, QStringLiteral("Quarterly Plan.docx"), QStringLiteral("docx"),
+                                                    QStringLiteral("Quarterly plan"), engine,
+                                                    suiteEngineProfile(m_setup.applicationDir).root);
+        QVERIFY(!document.isEmpty());
         QFile::remove(launchLogPath());
 
         HomeWindow window;

@@ -1,3 +1,4 @@
+#include "engine_documents.h"
 #include "engine_profile.h"
 #include "home_templates.h"
 #include "home_window.h"
@@ -115,17 +116,10 @@ private slots:
         const QString engine = firstExisting(m_setup.engineCandidates);
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         // Made by the engine itself, headless, in the profile the launcher is about to use.
-        const QString profileUrl = QUrl::fromLocalFile(suiteEngineProfile(m_setup.applicationDir).root)
-                                       .toString(QUrl::FullyEncoded);
-        const QString source = m_documents + QStringLiteral("/Field Trip Budget.txt");
-        QVERIFY(test::writeTestFile(source, "Field trip budget\nTavrin engine test\n"));
-        QProcess convert;
-        convert.start(engine, {QStringLiteral("-env:UserInstallation=") + profileUrl, QStringLiteral("--headless"),
-                               QStringLiteral("--convert-to"), QStringLiteral("odt"), QStringLiteral("--outdir"),
-                               m_documents, source});
-        QVERIFY(convert.waitForFinished(120000));
-        const QString document = m_documents + QStringLiteral("/Field Trip Budget.odt");
-        QVERIFY2(QFile::exists(document), convert.readAllStandardError().constData());
+        const QString document = makeEngineDocument(m_documents, QStringLiteral("Field Trip Budget.odt"), QStringLiteral("odt"),
+                                                    QStringLiteral("Field trip budget"), engine,
+                                                    suiteEngineProfile(m_setup.applicationDir).root);
+        QVERIFY(!document.isEmpty());
         // The word processor edition opened it before.
         QVERIFY(Tavrin::RecentStore::push(recentStoreFor(QStringLiteral("TavrinWrite.exe")), document));
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -39,7 +40,7 @@ QString sourceSuffix(const QString &extension)
 } // namespace
 
 QString makeEngineDocument(const QString &folder, const QString &fileName, const QString &extension,
-                           const QString &marker)
+                           const QString &marker, const QString &engine, const QString &profileDir)
 {
     QTemporaryDir work(folder + QStringLiteral("/make-XXXXXX"));
     if (!work.isValid())
@@ -51,13 +52,16 @@ QString makeEngineDocument(const QString &folder, const QString &fileName, const
     file.write(sourceFor(extension, marker));
     file.close();
 
-    QProcess engine;
-    engine.start(QStringLiteral("soffice"),
-                 {QStringLiteral("--headless"), QStringLiteral("--convert-to"), extension, QStringLiteral("--outdir"),
-                  work.path(), source});
-    if (!engine.waitForFinished(180000)) {
-        engine.kill();
-        engine.waitForFinished();
+    QStringList arguments;
+    if (!profileDir.isEmpty())
+        arguments << QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileDir).toString(QUrl::FullyEncoded);
+    arguments << QStringLiteral("--headless") << QStringLiteral("--convert-to") << extension
+              << QStringLiteral("--outdir") << work.path() << source;
+    QProcess convert;
+    convert.start(engine, arguments);
+    if (!convert.waitForFinished(180000)) {
+        convert.kill();
+        convert.waitForFinished();
         return {};
     }
     const QString made = work.filePath(QStringLiteral("source.") + extension);
