@@ -88,14 +88,17 @@ private slots:
         if (windowClass == "libreoffice-impress") {
             // The engine shows its template dialog with a new presentation; the sweep closes it. Both
             // wait on the engine, which under a loaded machine can take a while to act on a close.
-            QTRY_VERIFY_WITH_TIMEOUT(m_recorder->titlesSeen().contains(QStringLiteral("Select a Template")),
-                                     test::kEngineTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEngineTimeoutMs);
+            // Each wait takes its verdict from the one look that ended it, so a dialog the engine
+            // shows again just then is left to the next wait.
+            const QString dialog = QStringLiteral("Select a Template");
+            const auto dialogClosed = [this, &dialog] { return !m_recorder->isShown(dialog); };
+            QVERIFY(QTest::qWaitFor([this, &dialog] { return m_recorder->wasShown(dialog); }, test::kEngineTimeoutMs));
+            QVERIFY(QTest::qWaitFor(dialogClosed, test::kEngineTimeoutMs));
             waitForAnotherSweep();
             if (QTest::currentTestFailed())
                 return;
             // Should the engine bring the dialog back, the sweep asks it to close again.
-            QTRY_VERIFY_WITH_TIMEOUT(!hasTemplateDialog(), test::kEngineTimeoutMs);
+            QVERIFY(QTest::qWaitFor(dialogClosed, test::kEngineTimeoutMs));
             QCOMPARE(m_probe->netWmName(engineWindow), title);
         }
     }
@@ -140,17 +143,6 @@ private:
                 return id;
         }
         return 0;
-    }
-
-    // Whether Impress's "Select a Template" dialog is on the desktop now.
-    bool hasTemplateDialog() const
-    {
-        const QList<quint32> clients = m_probe->clientList();
-        for (const quint32 id : clients) {
-            if (m_probe->netWmName(id) == QLatin1String("Select a Template"))
-                return true;
-        }
-        return false;
     }
 
     std::unique_ptr<test::TempHome> m_home;

@@ -40,10 +40,24 @@ TitleRecorder::~TitleRecorder()
     wait();
 }
 
-QSet<QString> TitleRecorder::titlesSeen() const
+bool TitleRecorder::wasShown(const QString &title) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_titles;
+    for (const Window &window : m_windows) {
+        if (window.everMapped && window.titles.contains(title))
+            return true;
+    }
+    return false;
+}
+
+bool TitleRecorder::isShown(const QString &title) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const Window &window : m_windows) {
+        if (window.mapped && window.titles.contains(title))
+            return true;
+    }
+    return false;
 }
 
 void TitleRecorder::run()
@@ -72,31 +86,57 @@ void TitleRecorder::run()
         pollfd descriptor{xcb_get_file_descriptor(c), POLLIN, 0};
         ::poll(&descriptor, 1, 50);
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            xcb_window_t window = XCB_WINDOW_NONE;
             QString title;
+            enum { Unchanged, Mapped, Unmapped } mapping = Unchanged;
             switch (event->response_type & 0x7f) {
             case XCB_CREATE_NOTIFY: {
-                // Watch the new window's properties, then read its title: a title set before the
-                // watch is read now, one set after it arrives as a property change.
-                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-                xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, &mask);
-                title = readTitle(c, created->window, netWmName);
+                // Watch the new window, then read its title and whether it is mapped: what happened
+                // before the watch is read now, what happens after it arrives as events.
+                window = reinterpret_cast<xcb_create_notify_event_t *>(event)->window;
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
+                title = readTitle(c, window, netWmName);
+                xcb_get_window_attributes_reply_t *attributes =
+                    xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+                if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+                    mapping = Mapped;
+                std::free(attributes);
                 break;
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto *changed = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                if (changed->atom == netWmName && changed->state == XCB_PROPERTY_NEW_VALUE)
-                    title = readTitle(c, changed->window, netWmName);
+                if (changed->atom == netWmName && changed->state == XCB_PROPERTY_NEW_VALUE) {
+                    window = changed->window;
+                    title = readTitle(c, window, netWmName);
+                }
                 break;
             }
+            case XCB_MAP_NOTIFY:
+                window = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
+                mapping = Mapped;
+                break;
+            case XCB_UNMAP_NOTIFY:
+                window = reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window;
+                mapping = Unmapped;
+                break;
+            case XCB_DESTROY_NOTIFY:
+                window = reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window;
+                mapping = Unmapped;
+                break;
             default:
                 break;
             }
             std::free(event);
-            if (!title.isEmpty()) {
-                QMutexLocker lock(&m_mutex);
-                m_titles << title;
-            }
+            if (window == XCB_WINDOW_NONE || (title.isEmpty() && mapping == Unchanged))
+                continue;
+            QMutexLocker lock(&m_mutex);
+            Window &record = m_windows[window];
+            if (!title.isEmpty())
+                record.titles << title;
+            if (mapping != Unchanged)
+                record.mapped = mapping == Mapped;
+            record.everMapped = record.everMapped || record.mapped;
         }
         if (xcb_connection_has_error(c))
             break;
