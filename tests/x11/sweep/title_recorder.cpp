@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
@@ -42,22 +43,19 @@ TitleRecorder::~TitleRecorder()
 
 bool TitleRecorder::wasShown(const QString &title) const
 {
-    QMutexLocker lock(&m_mutex);
-    for (const Window &window : m_windows) {
-        if (window.everMapped && window.titles.contains(title))
-            return true;
-    }
-    return false;
+    return anyTitled(title, &Window::everMapped);
 }
 
 bool TitleRecorder::isShown(const QString &title) const
 {
+    return anyTitled(title, &Window::mapped);
+}
+
+bool TitleRecorder::anyTitled(const QString &title, bool Window::*state) const
+{
     QMutexLocker lock(&m_mutex);
-    for (const Window &window : m_windows) {
-        if (window.mapped && window.titles.contains(title))
-            return true;
-    }
-    return false;
+    return std::any_of(m_windows.cbegin(), m_windows.cend(),
+                       [&](const Window &window) { return window.*state && window.titles.contains(title); });
 }
 
 void TitleRecorder::run()

@@ -38,6 +38,9 @@ private:
         bool everMapped = false;
     };
 
+    // Whether a window that carried this title is in the given state.
+    bool anyTitled(const QString &title, bool Window::*state) const;
+
     mutable QMutex m_mutex;
     QHash<quint32, Window> m_windows;
     std::atomic<bool> m_stop{false};
