@@ -1,6 +1,6 @@
 #include "export_app.h"
 
-#include "engine_discovery.h"
+#include "engine_session.h"
 #include "export_command.h"
 #include "export_request.h"
 #include "export_window.h"
@@ -33,7 +33,7 @@ int runWithoutWindow(const QStringList &arguments)
         out << exportIdentity().title << ' ' << QCoreApplication::applicationVersion() << '\n' << Qt::flush;
         return 0;
     }
-    const QString soffice = Tavrin::findEngine(Tavrin::installedEngineSources());
+    const QString soffice = EngineSession::installed().enginePath();
     ExportCommandOutput output{&out, platform::standardErrorIsTerminal() ? &err : nullptr};
     return runExportCommand(request, soffice, Tavrin::defaultExportRoute().profileTemplate, output);
 }
@@ -62,7 +62,7 @@ int runExportProgram(int argc, char **argv)
     applyCompanionIdentity(exportIdentity());
     app.setStyleSheet(companionStylesheet());
     const ExportRequest request = parseExportArguments(QCoreApplication::arguments().mid(1));
-    ExportWindow window(Tavrin::findEngine(Tavrin::installedEngineSources()),
+    ExportWindow window(EngineSession::installed().enginePath(),
                         Tavrin::defaultExportRoute().profileTemplate, request.format);
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "pdf_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,9 +140,12 @@ void ExportBatchJob::startNextRun()
     });
     connect(m_engine.get(), &QProcess::finished, this, &ExportBatchJob::onEngineFinished);
     tavrin::platform::ProcessTree::prepare(*m_engine);
-    m_engine->start(m_soffice,
-                    batchConversionArguments(m_folder->filePath(QStringLiteral("profile")), m_format.filter,
-                                             runOutDir(), sources));
+    const QString privateProfile = m_folder->filePath(QStringLiteral("profile"));
+    m_route = m_privateOnly ? EngineSession::privateRoute(privateProfile)
+                            : EngineSession::withEngine(m_soffice, QCoreApplication::applicationDirPath())
+                                  .jobRoute(privateProfile);
+    m_engine->start(m_soffice, EngineSession::jobArguments(
+                                   m_route, EngineSession::conversionSwitches(m_format.filter, runOutDir()), sources));
 }
 
 void ExportBatchJob::onEngineFinished(int exitCode, QProcess::ExitStatus status)
@@ -195,6 +199,11 @@ void ExportBatchJob::concludeRun()
     m_grace.stop();
     const QList<int> run = m_run;
     m_run.clear();
+    // The instance chosen ended before it took the request: what it did not convert goes once
+    // more, on the job's own profile.
+    const bool instanceGone = !m_runEnd.cancelled && EngineSession::instanceEnded(m_route);
+    m_privateOnly = m_privateOnly || instanceGone;
+    QList<int> again;
     QList<int> retry;
     for (int i : run) {
         const ExportItem &item = m_items.at(i);
@@ -206,6 +215,10 @@ void ExportBatchJob::concludeRun()
             else
                 m_anyConverted = true;
         }
+        if (!reason.isEmpty() && instanceGone) {
+            again << i;
+            continue;
+        }
         if (!reason.isEmpty() && retryAlone(m_runEnd, int(run.size()))) {
             retry << i;
             continue;
@@ -216,6 +229,8 @@ void ExportBatchJob::concludeRun()
     QDir(runOutDir()).removeRecursively();
     for (auto it = retry.crbegin(); it != retry.crend(); ++it)
         m_queue.prepend(QList<int>{*it});
+    if (!again.isEmpty())
+        m_queue.prepend(again);
     // Concluded from inside the engine's own signal: it may only go once that has returned.
     QProcess *finishedEngine = m_engine.release();
     finishedEngine->setParent(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine_session.h"
 #include "export_format.h"
 #include "export_plan.h"
 #include "process_tree.h"
@@ -80,6 +81,8 @@ private:
     bool m_cancelRequested = false;
     bool m_ending = false;
     bool m_anyConverted = false;
+    EngineRoute m_route;       // where the current run was sent
+    bool m_privateOnly = false; // the suite instance ended under a run: the rest stays private
 };
 
 } // namespace tavrin

@@ -91,17 +91,6 @@ QList<QList<int>> planEngineRuns(const QList<ExportItem> &items)
     return runs;
 }
 
-QStringList batchConversionArguments(const QString &profileRoot, const QString &filter, const QString &outDir,
-                                     const QStringList &sources)
-{
-    QStringList arguments{profileArgument(profileRoot), QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                          QStringLiteral("--nologo"),   QStringLiteral("--convert-to"), filter,
-                          QStringLiteral("--outdir"),   outDir};
-    for (const QString &source : sources)
-        arguments << documentArgument(source);
-    return arguments;
-}
-
 ProducedFile observeProduced(const QString &path)
 {
     ProducedFile file;

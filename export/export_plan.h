@@ -41,11 +41,6 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
 // only once into its output folder, so documents whose results share a name go into later runs.
 QList<QList<int>> planEngineRuns(const QList<ExportItem> &items);
 
-// The engine command that converts `sources` (each handed on as an absolute path) with `filter`
-// into `outDir`, headless on the profile at `profileRoot`. Pure.
-QStringList batchConversionArguments(const QString &profileRoot, const QString &filter, const QString &outDir,
-                                     const QStringList &sources);
-
 // What was found of one produced file: -1 bytes when absent.
 struct ProducedFile
 {

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -42,29 +43,39 @@ void HomeWindow::launchModule(const QString &exe, const QList<QString> &args)
 
 void HomeWindow::startModule(const ModuleStart &start)
 {
+    // A program that could not be started is said in plain words, never only logged.
+    const auto reportFailure = [this](const QString &program) {
+        showLaunchBox(QStringLiteral("%1 could not be started. Re-run the TAVRIN Meridel installer to repair it.")
+                          .arg(QFileInfo(program).fileName()));
+    };
     switch (start.kind) {
     case ModuleStart::Kind::Box:
         showLaunchBox(start.boxText);
         return;
-    case ModuleStart::Kind::Browser:
+    case ModuleStart::Kind::Browser: {
         platform::allowAnyProcessToTakeForeground();
-        QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
+        const bool started = QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
         writeLaunchLog(QStringLiteral("edge launched for PDF: ") + start.document);
+        if (!started)
+            reportFailure(start.program);
         return;
+    }
     case ModuleStart::Kind::Fallback:
-        QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
+        if (!QProcess::startDetached(start.program, start.arguments, start.workingDirectory))
+            reportFailure(start.program);
         return;
     case ModuleStart::Kind::Companion: {
         platform::allowAnyProcessToTakeForeground();
-        auto *process = new QProcess(this);
-        process->setProgram(start.program);
-        process->setArguments(start.arguments);
-        process->setWorkingDirectory(start.workingDirectory);
+        QProcess process;
+        process.setProgram(start.program);
+        process.setArguments(start.arguments);
+        process.setWorkingDirectory(start.workingDirectory);
         writeLaunchLog(QStringLiteral("about to startDetached module=") + start.program);
-        const bool started = process->startDetached();
+        const bool started = process.startDetached();
         writeLaunchLog(QStringLiteral("module startDetached result: ")
                        + (started ? QStringLiteral("true") : QStringLiteral("false")));
-        process->deleteLater(); // the started program is not affected
+        if (!started)
+            reportFailure(start.program);
         return;
     }
     }

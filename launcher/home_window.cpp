@@ -1,7 +1,6 @@
 #include "home_window.h"
 
-#include "engine_command.h"
-#include "engine_profile.h"
+#include "engine_session.h"
 #include "foreground.h"
 #include "launch_log.h"
 #include "module_start.h"
@@ -77,8 +76,8 @@ void HomeWindow::launch(const QString &exe, const QList<QString> &args)
 
 void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QString> &args, const QString &templatePath)
 {
-    const QString engine = firstAcceptableEngine(m_launchSetup.engineCandidates);
-    if (engine.isEmpty()) {
+    const EngineSession session(m_launchSetup.engineSources, m_launchSetup.applicationDir);
+    if (!session.isAvailable()) {
         QMessageBox::information(this, QStringLiteral("TAVRIN Meridel"),
                                  QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on "
                                                 "this machine. Re-run the TAVRIN Meridel installer."),
@@ -86,25 +85,20 @@ void HomeWindow::launchEngine(const QString &componentSwitch, const QList<QStrin
         return;
     }
 
-    const EngineProfile profile = suiteEngineProfile(m_launchSetup.applicationDir);
-    const ProfilePreparation preparation = prepareEngineProfile(profile, engine);
-    for (const QString &line : preparationLogLines(profile, preparation))
+    const EngineStartPlan plan = session.planVisibleStart({componentSwitch, args, templatePath});
+    for (const QString &line : plan.logLines)
         writeLaunchLog(line);
-    // A profile the engine could not use would greet the user with a blank fatal error: the
-    // engine's own default profile is better than that.
-    const QString profileRoot = preparation.usable ? profile.root : QString();
-    const QStringList arguments = templatePath.isEmpty()
-        ? engineArguments(componentSwitch, profileRoot, args)
-        : templateEngineArguments(componentSwitch, profileRoot, templatePath);
-
     platform::allowAnyProcessToTakeForeground();
-    writeLaunchLog(QStringLiteral("about to startDetached soffice=") + engine + QStringLiteral(" args=")
-                   + arguments.join(QLatin1Char('|')));
-    const QString workingDirectory = QFileInfo(engine).absolutePath();
+    writeLaunchLog(QStringLiteral("about to startDetached soffice=") + plan.program + QStringLiteral(" args=")
+                   + plan.arguments.join(QLatin1Char('|')));
     platform::allowAnyProcessToTakeForeground();
-    const platform::DetachedStart started = platform::startDetached(engine, arguments, workingDirectory);
+    const platform::DetachedStart started = platform::startDetached(plan.program, plan.arguments, plan.workingDirectory);
     writeLaunchLog(QStringLiteral("cmd/start/B launch ok=%1 err=%2 cwd=%3 cmd=%4")
                        .arg(started.ok ? QStringLiteral("true") : QStringLiteral("false"))
                        .arg(started.error)
-                       .arg(workingDirectory, started.commandLine));
+                       .arg(plan.workingDirectory, started.commandLine));
+    if (!started.ok)
+        showLaunchBox(QStringLiteral("The office engine could not be started (system error %1). Re-run the TAVRIN "
+                                     "Meridel installer to repair it.")
+                          .arg(started.error));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine_discovery.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ namespace tavrin {
 // tests point the routine at their own fake programs and folders.
 struct LaunchSetup
 {
-    QStringList engineCandidates;  // the office engine, first existing one wins
+    Tavrin::EngineSources engineSources; // where the engine session looks for the office engine
     QStringList browserCandidates; // the application-mode browser for PDF forms, first existing one wins
     QString applicationDir;        // the launcher's folder (branding/, modules/, auxiliary programs)
     // Where programs carry no ".exe": a companion or auxiliary program "x.exe" that is missing is
@@ -26,18 +28,6 @@ QString launcherDataFolder();
 // Engine component switch for a module identifier ("--writer" for "TavrinWrite.exe"), or an
 // empty string when the identifier is not an engine identifier. Exact and case-sensitive.
 QString engineSwitchFor(const QString &moduleId);
-
-// The switches every engine start carries after the component switch.
-QStringList fixedEngineSwitches();
-
-// Component switch, fixed switches, the profile pointer (none when `profileRoot` is empty: the
-// engine's default profile), then the caller's documents, each as an absolute path.
-QStringList engineArguments(const QString &componentSwitch, const QString &profileRoot, const QStringList &callerArgs);
-
-// As engineArguments without documents, then the switch for a new document from a template and
-// the template's absolute path.
-QStringList templateEngineArguments(const QString &componentSwitch, const QString &profileRoot,
-                                    const QString &templatePath);
 
 // The first candidate that exists, or an empty string.
 QString firstExisting(const QStringList &candidates);

@@ -1,6 +1,6 @@
 #include "print_center_app.h"
 
-#include "engine_discovery.h"
+#include "engine_session.h"
 #include "print_center_window.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int runPrintCenterProgram(int argc, char **argv)
     QApplication app(argc, argv);
     applyCompanionIdentity(printCenterIdentity());
     app.setStyleSheet(companionStylesheet());
-    PrintCenterWindow window(Tavrin::findEngine(Tavrin::installedEngineSources()),
+    PrintCenterWindow window(EngineSession::installed().enginePath(),
                              QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
     window.show();
     return app.exec();

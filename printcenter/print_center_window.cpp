@@ -143,7 +143,8 @@ void PrintCenterWindow::startPrinting()
     if (m_job || printer.isEmpty() || m_documents->count() == 0)
         return;
     m_results->clear();
-    m_job = new PrintJob(m_soffice, m_applicationDir, printer, m_copies->value(), documents(), this);
+    m_job = new PrintJob(EngineSession::withEngine(m_soffice, m_applicationDir), printer, m_copies->value(), documents(),
+                         this);
     connect(m_job, &PrintJob::documentDone, this,
             [this](int, const PrintResult &result) { m_results->addItem(result.text); });
     connect(m_job, &PrintJob::finished, this, [this] {

@@ -2,7 +2,7 @@
 
 #include "companion_identity.h"
 #include "companion_window.h"
-#include "engine_discovery.h"
+#include "engine_session.h"
 #include "settings_actions.h"
 #include "settings_app.h"
 #include "suite_folders.h"
@@ -104,7 +104,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
 
 void SettingsWindow::refresh()
 {
-    const Tavrin::EngineFinding engine = Tavrin::findEngineExplained(Tavrin::installedEngineSources());
+    // Exactly what every program's engine session finds, and from which source.
+    const Tavrin::EngineFinding engine = EngineSession::installed().finding();
     m_enginePath->setText(engine.path.isEmpty() ? QStringLiteral("Not found") : QDir::toNativeSeparators(engine.path));
     m_engineSource->setText(engine.foundBy);
     m_dataFolder->setText(QDir::toNativeSeparators(suiteDataFolder()));

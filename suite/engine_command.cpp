@@ -16,14 +16,12 @@ QString documentArgument(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-QStringList platformEngineCandidates(const QString &applicationDir)
+QStringList platformEngineCandidates()
 {
 #ifdef Q_OS_WIN
     return {QStringLiteral("C:/Program Files/LibreOffice/program/soffice.exe"),
-            QStringLiteral("C:/Program Files (x86)/LibreOffice/program/soffice.exe"),
-            applicationDir + QStringLiteral("/engine/program/soffice.exe")};
+            QStringLiteral("C:/Program Files (x86)/LibreOffice/program/soffice.exe")};
 #else
-    Q_UNUSED(applicationDir);
     return {QStringLiteral("/usr/bin/soffice"), QStringLiteral("/usr/lib/libreoffice/program/soffice")};
 #endif
 }

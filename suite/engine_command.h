@@ -14,9 +14,9 @@ QString profileArgument(const QString &profileRoot);
 // as "-p.docx" or "--headless", can be read as one of the engine's switches.
 QString documentArgument(const QString &path);
 
-// The engine programs to look for on this platform, in order. Windows: both Program Files folders
-// and the engine folder beside the application; elsewhere the system's engine.
-QStringList platformEngineCandidates(const QString &applicationDir);
+// The engine programs to look for in this platform's standard locations, in order. Windows: both
+// Program Files folders; elsewhere the system's engine.
+QStringList platformEngineCandidates();
 
 // Whether `path` may be run as the engine: an absolute path that exists. A relative candidate is
 // never resolved against the current folder, where anybody could have planted a program.

@@ -1,6 +1,6 @@
 #include "pdf_export.h"
 
-#include "engine_profile.h"
+#include "engine_session.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,13 +57,21 @@ ExportRoute defaultExportRoute()
 
 ExportRoute currentExportRoute(const QString &applicationDir)
 {
-    const tavrin::EngineProfile profile = tavrin::suiteEngineProfile(applicationDir);
-    if (!tavrin::suiteEngineRunning(profile))
+    const tavrin::EngineRoute chosen = tavrin::EngineSession::withEngine({}, applicationDir).jobRoute({});
+    if (chosen.kind != tavrin::EngineRoute::Kind::SuiteInstance)
         return defaultExportRoute();
     ExportRoute route;
     route.kind = ExportRoute::Kind::SuiteEngine;
-    route.suiteProfileUrl = QUrl::fromLocalFile(profile.root).toString(QUrl::FullyEncoded);
+    route.suiteProfileRoot = chosen.profileRoot;
+    route.instanceId = chosen.instanceId;
     return route;
+}
+
+tavrin::EngineRoute engineRouteFor(const ExportRoute &route, const QString &privateFolder)
+{
+    if (route.kind == ExportRoute::Kind::SuiteEngine)
+        return {tavrin::EngineRoute::Kind::SuiteInstance, route.suiteProfileRoot, route.instanceId};
+    return tavrin::EngineSession::privateRoute(QDir(privateFolder).filePath(QStringLiteral("profile")));
 }
 
 QString suggestedPdfPath(const QString &source)
@@ -80,14 +88,10 @@ QString producedPdfName(const QString &source)
 EngineCommand pdfConversionCommand(const QString &soffice, const ExportRoute &route, const QString &privateFolder,
                                    const QString &outDir, const QString &source)
 {
-    const QString profile = route.kind == ExportRoute::Kind::SuiteEngine
-                                ? route.suiteProfileUrl
-                                : QUrl::fromLocalFile(QDir(privateFolder).filePath(QStringLiteral("profile")))
-                                      .toString(QUrl::FullyEncoded);
-    return {soffice,
-            {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-             QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--convert-to"),
-             QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, QFileInfo(source).absoluteFilePath()}};
+    using tavrin::EngineSession;
+    return {soffice, EngineSession::jobArguments(engineRouteFor(route, privateFolder),
+                                                 EngineSession::conversionSwitches(QStringLiteral("pdf"), outDir),
+                                                 {source})};
 }
 
 void observeProducedFile(const QString &path, ConversionRun &run)

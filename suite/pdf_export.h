@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace tavrin {
+struct EngineRoute;
+}
+
 namespace Tavrin {
 
 // Where an export's conversion runs.
@@ -17,7 +21,8 @@ struct ExportRoute
         SuiteEngine,
     };
     Kind kind = Kind::Cold;
-    QString suiteProfileUrl; // SuiteEngine only: file URL of the suite's engine profile
+    QString suiteProfileRoot;  // SuiteEngine only: the suite's engine profile folder
+    long long instanceId = 0;  // SuiteEngine only: the running instance the export is handed to
     // Cold only: a folder with a profile that an earlier export prepared, copied into the private
     // folder so that the engine skips a first start's set-up; kept from the first export that
     // succeeds when it is missing. Empty: a fresh profile every time.
@@ -69,9 +74,12 @@ QString suggestedPdfPath(const QString &source);
 // The name the engine gives its result: the source's name up to its last dot, then ".pdf".
 QString producedPdfName(const QString &source);
 
-// The engine command that converts `source` into `outDir`. `privateFolder` is the export's own
-// throw-away folder, which holds the cold route's profile. The source is handed on as an absolute
-// path, so that no name is ever read as a switch. Pure.
+// The engine session's route for `route`, with the cold route's profile in `privateFolder`.
+tavrin::EngineRoute engineRouteFor(const ExportRoute &route, const QString &privateFolder);
+
+// The engine command that converts `source` into `outDir`, as the engine session words it.
+// `privateFolder` is the export's own throw-away folder, which holds the cold route's profile.
+// Pure.
 EngineCommand pdfConversionCommand(const QString &soffice, const ExportRoute &route, const QString &privateFolder,
                                    const QString &outDir, const QString &source);
 

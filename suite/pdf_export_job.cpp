@@ -1,5 +1,7 @@
 #include "pdf_export_job.h"
 
+#include "engine_session.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -144,6 +146,19 @@ void PdfExportJob::conclude()
     if (!m_run.cancelled)
         observeProducedFile(produced, m_run);
     ExportOutcome outcome = judgeConversion(m_run, m_source, m_target);
+    if (!outcome.ok && !m_run.cancelled && m_route.kind == ExportRoute::Kind::SuiteEngine
+        && tavrin::EngineSession::instanceEnded(engineRouteFor(m_route, m_folder->path()))) {
+        // The instance chosen ended before it took the request: the export runs once more, on
+        // its own profile.
+        m_route = defaultExportRoute();
+        m_run = {};
+        m_ending = false;
+        m_killed = false;
+        m_pollsAfterKill = 0;
+        m_folder.reset();
+        QTimer::singleShot(0, this, &PdfExportJob::start); // not from inside the engine's own signal
+        return;
+    }
     if (outcome.ok) {
         const QString failure = moveOntoTarget(produced, m_target);
         if (!failure.isEmpty())

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine_discovery.h"
+#include "engine_session.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 namespace Tavrin {
 
-// The document shell's contact with the office engine: finds the program once, at construction,
-// and starts its components detached. Failures reach the user through engineError.
+// The document shell's contact with the office engine: the suite's engine session, found once at
+// construction, starting the edition's component windows. Failures reach the user through
+// engineError.
 class EngineAdapter : public QObject
 {
     Q_OBJECT
@@ -21,31 +21,18 @@ public:
 
     QString sofficePath() const;
     bool isAvailable() const;
+    const tavrin::EngineSession &session() const { return m_session; }
 
-    // Starts the engine with `componentSwitch`, "--norestore", the suite profile, `extraArgs` and
-    // `filePath` (when not empty, as an absolute path), each as one argument; returns whether the
-    // process was created.
-    bool openInComponent(const QString &componentSwitch, const QString &filePath, const QStringList &extraArgs);
-
-    // Has the engine print `filePath` on its default printer ("-p"), on the suite profile; returns
-    // whether the process was created.
-    bool printDocument(const QString &componentSwitch, const QString &filePath);
-
-    // The arguments an engine start gets ahead of the document: `componentSwitch`, then
-    // `leading`, then the suite profile when `profileRoot` is not empty. Pure.
-    static QStringList startArguments(const QString &componentSwitch, const QStringList &leading,
-                                      const QString &profileRoot);
+    // Starts the engine's `componentSwitch` window with `filePath` (when not empty) through the
+    // engine session: the suite's switches and profile, handed over to a running suite instance.
+    // Returns whether the process was created.
+    bool openInComponent(const QString &componentSwitch, const QString &filePath);
 
 signals:
     void engineError(const QString &message);
 
 private:
-    void discover(const EngineSources &sources);
-    // Seeds the suite profile for a start; its folder, or empty when the engine must use its own.
-    QString preparedProfileRoot() const;
-    bool start(const QStringList &arguments);
-
-    QString m_sofficePath;
+    tavrin::EngineSession m_session;
 };
 
 } // namespace Tavrin

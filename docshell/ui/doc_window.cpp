@@ -3,6 +3,7 @@
 #include "document_check.h"
 #include "document_drop.h"
 #include "pdf_export_job.h"
+#include "print_job.h"
 #include "recent_store.h"
 #include "sweep_owner.h"
 #include "window_fit.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -183,7 +185,10 @@ void DocWindow::buildMenus()
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     action = edit->addAction(QStringLiteral("Open in engine for editing"));
-    connect(action, &QAction::triggered, this, [this] { openEngineFor(m_currentFile); });
+    connect(action, &QAction::triggered, this, [this] {
+        if (currentDocumentStillThere())
+            openEngineFor(m_currentFile);
+    });
 
     for (const char *title : {"&Insert", "&Layout", "&Review", "&View"})
         bar->addMenu(QString::fromLatin1(title));
@@ -310,7 +315,7 @@ void DocWindow::openEngineFor(const QString &path)
         setStatus(QStringLiteral("LibreOffice engine not detected. Reinstall to repair."));
         return;
     }
-    if (!m_engine->openInComponent(m_brand.engineSwitch, path, {}))
+    if (!m_engine->openInComponent(m_brand.engineSwitch, path))
         return;
     if (path.isEmpty())
         setStatus(QStringLiteral("New document opened in engine (") + m_brand.engineSwitch + QLatin1Char(')'));
@@ -349,8 +354,23 @@ void DocWindow::fileOpenRecent()
     // Recent documents open from the recent menu and list.
 }
 
+bool DocWindow::currentDocumentStillThere()
+{
+    if (m_currentFile.isEmpty())
+        return true;
+    const DocumentCheck check = checkDocument(m_currentFile);
+    if (check.ok)
+        return true;
+    // Moved or deleted since it was opened: said, and no longer taken for the current document.
+    m_currentFile.clear();
+    onEngineError(check.message);
+    return false;
+}
+
 void DocWindow::fileSaveAs()
 {
+    if (!currentDocumentStillThere())
+        return;
     if (!m_engine->isAvailable()) {
         onEngineError(QStringLiteral("Engine missing"));
         return;
@@ -444,12 +464,34 @@ void DocWindow::filePrint()
                                                 "subsystem."));
         return;
     }
-    // A print that cannot start is said, as an open is; a failed start reaches onEngineError.
+    if (!currentDocumentStillThere())
+        return;
+    // A print that cannot start is said, as an open is.
     if (!m_engine->isAvailable()) {
         setStatus(QStringLiteral("LibreOffice engine not detected. Reinstall to repair."));
         return;
     }
-    m_engine->printDocument(m_brand.engineSwitch, m_currentFile);
+    if (m_print && m_print->isRunning()) {
+        setStatus(QStringLiteral("A print is already on its way; try again when it is done."));
+        return;
+    }
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    if (printer.isEmpty()) {
+        onEngineError(QStringLiteral("No printer is installed. Add a printer in your system's printer settings, "
+                                     "then print again."));
+        return;
+    }
+    auto *job = new tavrin::PrintJob(m_engine->session(), printer, 1, {m_currentFile}, this);
+    m_print = job;
+    connect(job, &tavrin::PrintJob::documentDone, this, [this](int, const tavrin::PrintResult &result) {
+        if (result.ok)
+            setStatus(result.text);
+        else
+            onEngineError(result.text);
+    });
+    connect(job, &tavrin::PrintJob::finished, job, &QObject::deleteLater);
+    setStatus(QStringLiteral("Printing %1 on %2…").arg(QFileInfo(m_currentFile).fileName(), printer));
+    job->start();
 }
 
 void DocWindow::onEngineError(const QString &msg)

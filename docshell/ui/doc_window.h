@@ -13,6 +13,10 @@
 class QProgressBar;
 class QPushButton;
 
+namespace tavrin {
+class PrintJob;
+}
+
 namespace Tavrin {
 
 class PdfExportJob;
@@ -57,6 +61,9 @@ private:
     void buildMenus();
     void buildBody();
     void openEngineFor(const QString &path);
+    // Whether the current document (when there is one) is still where it was opened; when not,
+    // says so and forgets it.
+    bool currentDocumentStillThere();
     // The one way a chosen document is opened: checked, then made current, pushed to the recent
     // store and opened; a document that cannot be opened is only reported.
     void openPath(const QString &path);
@@ -70,6 +77,7 @@ private:
     QString m_currentFile;
     ExportRouteSource m_exportRoute;
     QPointer<PdfExportJob> m_export;
+    QPointer<tavrin::PrintJob> m_print;
     QList<QAction *> m_exportActions;
     QProgressBar *m_exportProgress = nullptr;
     QPushButton *m_cancelExport = nullptr;

@@ -52,7 +52,15 @@ QString suiteProfileArgument()
 
 QStringList editionEngineArguments(const QString &componentSwitch, const QStringList &rest)
 {
-    return QStringList{componentSwitch, QStringLiteral("--norestore"), suiteProfileArgument()} + rest;
+    // The same switches as every visible start of the suite, whichever program asks; no empty
+    // argument where an edition names no component.
+    QStringList arguments;
+    if (!componentSwitch.isEmpty())
+        arguments << componentSwitch;
+    return arguments
+           + QStringList{QStringLiteral("--nologo"), QStringLiteral("--nofirststartwizard"), QStringLiteral("--norestore"),
+                         suiteProfileArgument()}
+           + rest;
 }
 
 } // namespace tavrin::test

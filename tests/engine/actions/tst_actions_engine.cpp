@@ -134,7 +134,7 @@ private slots:
     // "open" with a real .docx: the engine's word processor shows that document.
     void openDocxShowsWriterWindow()
     {
-        const QString engine = firstExisting(m_setup.engineCandidates);
+        const QString engine = Tavrin::findEngine(m_setup.engineSources);
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         // The document is made by the engine itself, headless, in the profile the launcher is
         // about to use, so that the window start below finds it ready.

@@ -103,7 +103,7 @@ private slots:
         EngineAdapter adapter;
         QCOMPARE(adapter.sofficePath(), QStringLiteral("/usr/bin/soffice"));
         QSignalSpy errors(&adapter, &EngineAdapter::engineError);
-        QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), document, {}));
+        QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), document));
         QCOMPARE(errors.size(), 0);
         const QString title = waitForWindowTitle(name, 120000);
         QVERIFY2(title.contains(QStringLiteral("LibreOffice Writer")), qPrintable(title));
@@ -166,7 +166,8 @@ private slots:
         QVERIFY(!source.isEmpty());
         const QString target = m_home.filePath(QStringLiteral("Exports/handed over.pdf"));
         const ExportOutcome outcome = runExport(QStringLiteral("/usr/bin/soffice"),
-                                                ExportRoute{ExportRoute::Kind::SuiteEngine, profile, {}}, source, target);
+                                                ExportRoute{ExportRoute::Kind::SuiteEngine, profileFolder, suite.first(), {}},
+                                                source, target);
         QVERIFY2(outcome.ok, qPrintable(outcome.message));
         QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-HANDED")), qPrintable(pdfText(target)));
         // The suite engine did the work: it is still the only engine on its profile.

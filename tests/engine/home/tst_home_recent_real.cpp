@@ -79,7 +79,7 @@ private slots:
     // (converted headless, on a profile of its own, before the suite's engine starts).
     void templatesShowTheirHeadings()
     {
-        const QString engine = firstExisting(m_setup.engineCandidates);
+        const QString engine = Tavrin::findEngine(m_setup.engineSources);
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         const QString out = m_home->filePath(QStringLiteral("template-text"));
         QStringList arguments{QStringLiteral("-env:UserInstallation=")
@@ -113,7 +113,7 @@ private slots:
 
     void recentRowOpensTheDocument()
     {
-        const QString engine = firstExisting(m_setup.engineCandidates);
+        const QString engine = Tavrin::findEngine(m_setup.engineSources);
         QVERIFY2(!engine.isEmpty(), "the engine tier needs soffice");
         // Made by the engine itself, headless, in the profile the launcher is about to use.
         const QString document = makeEngineDocument(m_documents, QStringLiteral("Field Trip Budget.odt"), QStringLiteral("odt"),

@@ -68,7 +68,7 @@ private slots:
         const QString appDir = m_home->filePath(QStringLiteral("app"));
         LaunchSetup setup = LaunchSetup::standard();
         setup.applicationDir = appDir;
-        QVERIFY(QFile::exists(firstExisting(setup.engineCandidates)));
+        QVERIFY(QFile::exists(Tavrin::findEngine(setup.engineSources)));
         const EngineProfile profile = suiteEngineProfile(appDir);
         QVERIFY(writeFile(profile.seedSource, seed));
 

@@ -1,6 +1,7 @@
 #include "engine_documents.h"
 #include "private_cups.h"
 
+#include "home_window.h"
 #include "print_center_window.h"
 
 #include "ci_skip.h"
@@ -85,6 +86,48 @@ private slots:
         // The job reaches the device once CUPS has run its filters.
         QTRY_VERIFY_WITH_TIMEOUT(pdfText(printed).contains(QStringLiteral("TAVRIN-MARKER-PRINTED")), kEngineTimeoutMs);
         QVERIFY(!QFileInfo::exists(m_cups->folder() + QStringLiteral("/out/archive.pdf")));
+    }
+
+    // With no suite engine running, a print runs headless on a profile of its own: a tile clicked
+    // meanwhile starts the suite's engine and shows its window instead of being swallowed by the
+    // printing engine.
+    void printLeavesTheSuiteProfileFree()
+    {
+        const QString suiteProfile = m_home.path();
+        stopProcesses(processesWithArgument(suiteProfile), 5000);
+        const QString printed = m_cups->folder() + QStringLiteral("/out/meanwhile.pdf");
+        QVERIFY2(m_cups->addPdfPrinter(QStringLiteral("Meanwhile_PDF"), printed, true), qPrintable(m_cups->error()));
+        const QString document = makeEngineDocument(m_home.filePath(QStringLiteral("Documents")),
+                                                    QStringLiteral("Printed meanwhile.docx"), QStringLiteral("docx"),
+                                                    QStringLiteral("TAVRIN-MARKER-MEANWHILE"));
+        QVERIFY(!document.isEmpty());
+        const QString appFolder = m_home.filePath(QStringLiteral("app"));
+        PrintCenterWindow window(QStringLiteral("/usr/bin/soffice"), appFolder, {document});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy finished(&window, &PrintCenterWindow::printFinished);
+        QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Print")), Qt::LeftButton);
+
+        // The printing engine runs, on its own profile and not on the suite's.
+        QTRY_VERIFY_WITH_TIMEOUT(!processesWithArgument(QStringLiteral("tavrin-print-")).isEmpty(), kEngineTimeoutMs);
+        QVERIFY(processesWithArgument(suiteProfile).isEmpty());
+
+        HomeWindow home;
+        LaunchSetup setup;
+        setup.applicationDir = appFolder;
+        setup.engineSources.fixedCandidates = {QStringLiteral("/usr/bin/soffice")};
+        home.setLaunchSetup(setup);
+        home.launch(QStringLiteral("TavrinWrite.exe"), {});
+        QVERIFY2(!waitForWindowTitle(QStringLiteral("Writer"), kEngineTimeoutMs).isEmpty(),
+                 qPrintable(clientWindowTitles().join(QLatin1Char('\n'))));
+        QVERIFY(!processesWithArgument(suiteProfile).isEmpty());
+
+        QVERIFY(finished.count() > 0 || finished.wait(kEngineTimeoutMs));
+        auto *results = named<QListWidget>(&window, QStringLiteral("Print results"));
+        QCOMPARE(results->count(), 1);
+        QCOMPARE(results->item(0)->text(), QStringLiteral("Sent to Meanwhile_PDF: ") + document);
+        QTRY_VERIFY_WITH_TIMEOUT(pdfText(printed).contains(QStringLiteral("TAVRIN-MARKER-MEANWHILE")), kEngineTimeoutMs);
+        stopProcesses(processesWithArgument(suiteProfile), 5000);
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
         LaunchSetup setup = LaunchSetup::standard();
         setup.applicationDir = m_home->filePath(QStringLiteral("app"));
         QVERIFY(QDir().mkpath(setup.applicationDir));
-        QVERIFY(!firstExisting(setup.engineCandidates).isEmpty());
+        QVERIFY(!Tavrin::findEngine(setup.engineSources).isEmpty());
         m_profileUrl = QUrl::fromLocalFile(suiteEngineProfile(setup.applicationDir).root).toString(QUrl::FullyEncoded);
 
         m_window = std::make_unique<HomeWindow>();

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_documents));
         m_setup = LaunchSetup::standard();
         m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
-        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
+        m_setup.engineSources.fixedCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browser/chromium"))};
         QDir().mkpath(m_setup.applicationDir);
     }
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, entryLine);
         QFETCH(QString, boxTitle);
         QFETCH(QString, boxText);
-        test::FakeProgram engine(m_setup.engineCandidates.first());
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.first());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox();
@@ -158,7 +158,7 @@ private slots:
 
     void newStartsTheWordProcessor()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.first());
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.first());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         invokeSlot(window, "onSidebarAction", QStringLiteral("new"));
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QString, entryLine);
         QFETCH(QString, modalTitle);
         QFETCH(QString, engine);
-        test::FakeProgram fakeEngine(m_setup.engineCandidates.first());
+        test::FakeProgram fakeEngine(m_setup.engineSources.fixedCandidates.first());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         window.show();
@@ -259,7 +259,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, moduleId);
-        test::FakeProgram engine(m_setup.engineCandidates.first());
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.first());
         const QString path = name.isEmpty() ? QString() : m_documents + QLatin1Char('/') + name;
         if (!path.isEmpty())
             QVERIFY(test::writeTestFile(path, "content\n"));

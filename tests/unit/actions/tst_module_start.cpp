@@ -54,7 +54,7 @@ private slots:
         QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         m_setup = LaunchSetup::standard();
         m_setup.applicationDir = m_appDir;
-        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("no engine/soffice"))};
+        m_setup.engineSources.fixedCandidates = {m_home->filePath(QStringLiteral("no engine/soffice"))};
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browsers/first")),
                                      m_home->filePath(QStringLiteral("browsers/second browser"))};
     }
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(window.findChildren<QProcess *>().isEmpty());
     }
 
-    void companionThatCannotStartIsLoggedFalse()
+    void companionThatCannotStartIsLoggedAndSaid()
     {
         const QString program = m_appDir + QStringLiteral("/modules/thunderbird/core/thunderbird.exe");
         QVERIFY(test::writeTestFile(program, "not a program")); // present, not executable
@@ -355,8 +355,9 @@ private slots:
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox();
         window.launch(QStringLiteral("TavrinMail.exe"), {});
-        test::settleEvents();
-        QVERIFY(!box->seen);
+        QVERIFY(box->seen);
+        QCOMPARE(box->text, QStringLiteral("thunderbird.exe could not be started. Re-run the TAVRIN Meridel installer to "
+                                           "repair it."));
         QCOMPARE(logMessages(), QStringList({"launch exe=TavrinMail.exe args=",
                                              "about to startDetached module=" + program,
                                              "module startDetached result: false"}));

@@ -26,6 +26,8 @@ const QString kNotDetected = QStringLiteral("LibreOffice engine not detected. Re
 const QString kSaveAsText = QStringLiteral(
     "Use the engine window's Save As to write a new file; the Tavrin shell delegates document save to the "
     "LibreOffice engine for format fidelity.");
+const QString kNoPrinter =
+    QStringLiteral("No printer is installed. Add a printer in your system's printer settings, then print again.");
 const QString kPrintText =
     QStringLiteral("Open a document first — printing is handled by the engine's print subsystem.");
 
@@ -62,6 +64,8 @@ private slots:
     void init()
     {
         m_home = std::make_unique<TempHome>();
+        // No print server answers here: the system has no printer, whatever this machine has.
+        qputenv("CUPS_SERVER", m_home->filePath(QStringLiteral("no-print-server.sock")).toLocal8Bit());
         QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
         QCoreApplication::setApplicationName(QStringLiteral("Tavrin Write"));
         m_engine = std::make_unique<FakeProgram>(m_home->filePath(QStringLiteral("engine/soffice")));
@@ -222,14 +226,16 @@ private slots:
         trigger(window, "&File", "Save &As…");
         QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + path);
         QCOMPARE(m_engine->waitForRuns(2).size(), 2);
+        const auto runs = m_engine->waitForRuns(2);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--calc"), {path}));
         window.setStatus(QStringLiteral("before print"));
         trigger(window, "&File", "&Print…");
-        const auto runs = m_engine->waitForRuns(3);
-        QCOMPARE(runs.size(), 3);
-        QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--calc"), {path}));
-        QCOMPARE(runs.at(2).arguments, QStringList({"--calc", suiteProfileArgument(), "-p", path}));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("before print"));
-        QVERIFY(m_boxes->boxes().isEmpty());
+        // No printer: said, and nothing handed to the engine.
+        QCOMPARE(m_boxes->boxes().size(), 1);
+        QCOMPARE(m_boxes->boxes().first().text, kNoPrinter);
+        QCOMPARE(window.statusBar()->currentMessage(), kNoPrinter);
+        QCOMPARE(m_engine->runs().size(), 2);
     }
 
     void reopenCurrentDocument_data()
@@ -351,27 +357,32 @@ private slots:
         QCOMPARE(runs.first().arguments, editionEngineArguments(QStringLiteral("--writer"), {link}));
     }
 
-    // Print reports an engine that cannot be started, through the window's error path.
-    void printReportsAFailedStart()
+    // A current document that was moved or deleted since it was opened is said, not reused.
+    void documentGoneIsSaid_data()
     {
-        const QString document = doc(QStringLiteral("p.docx"));
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("save as") << "&File" << "Save &As…";
+        QTest::newRow("print") << "&File" << "&Print…";
+        QTest::newRow("open in engine") << "&Edit" << "Open in engine for editing";
+    }
+    void documentGoneIsSaid()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        const QString document = doc(QStringLiteral("gone.docx"));
         touch(document);
-        const QString notAProgram = m_home->filePath(QStringLiteral("engine/not-a-program"));
-        QDir().mkpath(QFileInfo(notAProgram).absolutePath());
-        {
-            QFile file(notAProgram);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("no program");
-        }
-        DocWindow window(Write, document, EngineSources{notAProgram, {}, {}});
-        QCOMPARE(window.currentFile(), document);
+        DocWindow window(Write, document, fakeEngine());
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        QVERIFY(QFile::remove(document));
         m_boxes->clear();
-        window.setStatus(QStringLiteral("before print"));
-        trigger(window, "&File", "&Print…");
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Failed to launch LibreOffice engine process."));
+        trigger(window, menu, entry);
         QCOMPARE(m_boxes->boxes().size(), 1);
         QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Engine error"));
-        QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Failed to launch LibreOffice engine process."));
+        QVERIFY2(m_boxes->boxes().first().text.contains(document), qPrintable(m_boxes->boxes().first().text));
+        QVERIFY(!window.statusBar()->currentMessage().startsWith(QLatin1String("Opened in engine")));
+        QCOMPARE(window.currentFile(), QString());
+        QCOMPARE(m_engine->runs().size(), 1);
     }
 
     void exitClosesTheWindow()

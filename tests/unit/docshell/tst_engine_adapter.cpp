@@ -62,17 +62,20 @@ private slots:
         // Only this platform's candidates, every one of them absolute.
 #ifdef Q_OS_WIN
         const QStringList expected{"C:/Program Files/LibreOffice/program/soffice.exe",
-                                   "C:/Program Files (x86)/LibreOffice/program/soffice.exe",
-                                   "D:/Suite/engine/program/soffice.exe"};
+                                   "C:/Program Files (x86)/LibreOffice/program/soffice.exe"};
+        const QString beside = QStringLiteral("D:/Suite/engine/program/soffice.exe");
 #else
         const QStringList expected{"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"};
+        const QString beside = QStringLiteral("D:/Suite/engine/program/soffice");
 #endif
-        QCOMPARE(fixedEngineCandidates(QStringLiteral("D:/Suite")), expected);
+        QCOMPARE(fixedEngineCandidates(), expected);
+        QCOMPARE(besideProgramEngine(QStringLiteral("D:/Suite")), beside);
         qputenv("TAVRIN_SOFFICE", "/some/engine");
         const EngineSources sources = installedEngineSources();
         qunsetenv("TAVRIN_SOFFICE");
         QCOMPARE(sources.environmentValue, QStringLiteral("/some/engine"));
-        QCOMPARE(sources.fixedCandidates, fixedEngineCandidates(QCoreApplication::applicationDirPath()));
+        QCOMPARE(sources.fixedCandidates, fixedEngineCandidates());
+        QCOMPARE(sources.besideProgram, besideProgramEngine(QCoreApplication::applicationDirPath()));
         QVERIFY(sources.readRegistryValue);
     }
 
@@ -127,37 +130,56 @@ private slots:
     {
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("registry");
+        QTest::addColumn<QString>("beside");
         QTest::addColumn<QStringList>("candidates");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("registryRead");
-        const QStringList all{"<t>/pf64/soffice.exe", "<t>/pf86/soffice.exe", "<t>/app/engine/program/soffice.exe",
-                              "<t>/usr/bin/soffice", "<t>/usr/lib/soffice"};
+        QTest::addColumn<int>("source");
+        // Windows' standard locations and Linux's, as each platform's candidate list holds them.
+        const QStringList windows{"<t>/pf64/soffice.exe", "<t>/pf86/soffice.exe"};
+        const QStringList linux{"<t>/usr/bin/soffice", "<t>/usr/lib/soffice"};
         const QStringList none{"<t>/nope/a.exe", "<t>/nope/b.exe"};
+        const QString beside = QStringLiteral("<t>/app/engine/program/soffice.exe");
+        const int env = int(EngineFinding::Source::Environment);
+        const int reg = int(EngineFinding::Source::Registry);
+        const int app = int(EngineFinding::Source::BesideProgram);
+        const int standard = int(EngineFinding::Source::StandardLocation);
+        const int nowhere = int(EngineFinding::Source::None);
 
-        QTest::newRow("environment file wins") << "<t>/env/soffice" << "<t>/reg/soffice" << all << "<t>/env/soffice" << false;
-        QTest::newRow("environment folder accepted") << "<t>/a-folder" << "<t>/reg/soffice" << all << "<t>/a-folder" << false;
-        QTest::newRow("environment missing -> registry") << "<t>/gone/soffice" << "<t>/reg/soffice" << all << "<t>/reg/soffice" << true;
-        QTest::newRow("environment unset -> registry") << "" << "<t>/reg/soffice" << all << "<t>/reg/soffice" << true;
-        QTest::newRow("registry missing file -> candidates") << "" << "<t>/gone/soffice" << all << "<t>/pf64/soffice.exe" << true;
-        QTest::newRow("registry empty -> candidates") << "" << "" << all << "<t>/pf64/soffice.exe" << true;
-        QTest::newRow("64-bit folder before 32-bit") << "" << "" << all << "<t>/pf64/soffice.exe" << true;
-        QTest::newRow("32-bit folder before beside the app")
-            << "" << "" << all.mid(1) << "<t>/pf86/soffice.exe" << true;
-        QTest::newRow("beside the app before /usr") << "" << "" << all.mid(2) << "<t>/app/engine/program/soffice.exe" << true;
+        QTest::newRow("environment file wins")
+            << "<t>/env/soffice" << "<t>/reg/soffice" << beside << windows << "<t>/env/soffice" << false << env;
+        QTest::newRow("environment folder accepted")
+            << "<t>/a-folder" << "<t>/reg/soffice" << beside << windows << "<t>/a-folder" << false << env;
+        QTest::newRow("environment missing -> registry")
+            << "<t>/gone/soffice" << "<t>/reg/soffice" << beside << windows << "<t>/reg/soffice" << true << reg;
+        QTest::newRow("environment unset -> registry")
+            << "" << "<t>/reg/soffice" << beside << windows << "<t>/reg/soffice" << true << reg;
+        QTest::newRow("registry only, nothing standard (Windows installer)")
+            << "" << "<t>/reg/soffice" << "<t>/gone" << none << "<t>/reg/soffice" << true << reg;
+        QTest::newRow("registry missing file -> beside the programs")
+            << "" << "<t>/gone/soffice" << beside << windows << beside << true << app;
+        QTest::newRow("beside the programs before Program Files") << "" << "" << beside << windows << beside << true << app;
+        QTest::newRow("beside the programs before /usr") << "" << "" << beside << linux << beside << true << app;
+        QTest::newRow("registry empty -> standard") << "" << "" << "" << windows << "<t>/pf64/soffice.exe" << true << standard;
+        QTest::newRow("64-bit folder before 32-bit")
+            << "" << "" << "<t>/gone" << windows << "<t>/pf64/soffice.exe" << true << standard;
+        QTest::newRow("32-bit folder") << "" << "" << "" << windows.mid(1) << "<t>/pf86/soffice.exe" << true << standard;
         QTest::newRow("skips missing candidates")
-            << "" << "" << (none + all.mid(3)) << "<t>/usr/bin/soffice" << true;
-        QTest::newRow("last candidate") << "" << "" << (none + all.mid(4)) << "<t>/usr/lib/soffice" << true;
+            << "" << "" << "" << (none + linux) << "<t>/usr/bin/soffice" << true << standard;
+        QTest::newRow("last candidate") << "" << "" << "" << (none + linux.mid(1)) << "<t>/usr/lib/soffice" << true << standard;
         QTest::newRow("kept as written")
-            << "<t>/env/../env//soffice" << "" << all << "<t>/env/../env//soffice" << false;
-        QTest::newRow("nothing anywhere") << "<t>/gone" << "<t>/gone2" << none << "" << true;
+            << "<t>/env/../env//soffice" << "" << beside << windows << "<t>/env/../env//soffice" << false << env;
+        QTest::newRow("nothing anywhere") << "<t>/gone" << "<t>/gone2" << "<t>/gone3" << none << "" << true << nowhere;
     }
     void discovery()
     {
         QFETCH(QString, environment);
         QFETCH(QString, registry);
+        QFETCH(QString, beside);
         QFETCH(QStringList, candidates);
         QFETCH(QString, expected);
         QFETCH(bool, registryRead);
+        QFETCH(int, source);
         int registryReads = 0;
         EngineSources sources;
         sources.environmentValue = expand(environment);
@@ -167,11 +189,14 @@ private slots:
         };
         for (const QString &candidate : candidates)
             sources.fixedCandidates << expand(candidate);
+        sources.besideProgram = expand(beside);
 
         EngineAdapter adapter(sources);
         QCOMPARE(adapter.sofficePath(), expand(expected));
         QCOMPARE(adapter.isAvailable(), !expected.isEmpty());
         QCOMPARE(registryReads, registryRead ? 1 : 0);
+        // Settings shows the same finding, with its source.
+        QCOMPARE(int(adapter.session().finding().source), source);
     }
 
     void unavailableEngineStartsNothing()
@@ -180,7 +205,7 @@ private slots:
         QSignalSpy errors(&adapter, &EngineAdapter::engineError);
         QVERIFY(!adapter.isAvailable());
         QVERIFY(adapter.sofficePath().isEmpty());
-        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QStringLiteral("/x.docx"), {}));
+        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QStringLiteral("/x.docx")));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), kNotFound);
     }
@@ -197,7 +222,7 @@ private slots:
         EngineAdapter adapter(EngineSources{expand(path), {}, {}});
         QVERIFY(adapter.isAvailable());
         QSignalSpy errors(&adapter, &EngineAdapter::engineError);
-        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QString(), {}));
+        QVERIFY(!adapter.openInComponent(QStringLiteral("--writer"), QString()));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.at(0).at(0).toString(), kFailedToLaunch);
     }
@@ -206,37 +231,28 @@ private slots:
     {
         QTest::addColumn<QString>("componentSwitch");
         QTest::addColumn<QString>("filePath");
-        QTest::addColumn<QStringList>("extraArgs");
         QTest::addColumn<QStringList>("expected");
-        const QString profile = tavrin::test::suiteProfileArgument();
-        QTest::newRow("switch and file") << "--writer" << "/docs/a.docx" << QStringList()
-                                         << QStringList{"--writer", "--norestore", profile, "/docs/a.docx"};
-        QTest::newRow("empty path: no empty argument")
-            << "--calc" << "" << QStringList() << QStringList{"--calc", "--norestore", profile};
-        QTest::newRow("empty switch still passed")
-            << "" << "/docs/a.odt" << QStringList() << QStringList{"", "--norestore", profile, "/docs/a.odt"};
-        QTest::newRow("two extra arguments before the file")
-            << "--impress" << "/docs/s.pptx" << QStringList{"-env:A=1", "--invisible"}
-            << QStringList{"--impress", "--norestore", profile, "-env:A=1", "--invisible", "/docs/s.pptx"};
-        QTest::newRow("extra arguments last without a file")
-            << "--writer" << "" << QStringList{"x", "y"} << QStringList{"--writer", "--norestore", profile, "x", "y"};
+        // The launcher's switches: no splash, no first-start wizard, nothing restored.
+        const QStringList fixed{"--nologo", "--nofirststartwizard", "--norestore", tavrin::test::suiteProfileArgument()};
+        QTest::newRow("switch and file") << "--writer" << "/docs/a.docx" << QStringList{"--writer"} + fixed + QStringList{"/docs/a.docx"};
+        QTest::newRow("empty path: no empty argument") << "--calc" << "" << QStringList{"--calc"} + fixed;
+        QTest::newRow("empty switch: none passed") << "" << "/docs/a.odt" << fixed + QStringList{"/docs/a.odt"};
     }
     void argumentOrder()
     {
         QFETCH(QString, componentSwitch);
         QFETCH(QString, filePath);
-        QFETCH(QStringList, extraArgs);
         QFETCH(QStringList, expected);
         const FakeProgram engine = newFakeEngine();
         QVERIFY(engine.isValid());
         EngineAdapter adapter(EngineSources{engine.path(), {}, {}});
         QSignalSpy errors(&adapter, &EngineAdapter::engineError);
-        QVERIFY(adapter.openInComponent(componentSwitch, filePath, extraArgs));
+        QVERIFY(adapter.openInComponent(componentSwitch, filePath));
         QCOMPARE(errors.size(), 0);
         const auto runs = engine.waitForRuns(1);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.at(0).arguments, expected);
-        QCOMPARE(runs.at(0).workingDirectory, QDir::currentPath()); // inherited
+        QCOMPARE(runs.at(0).workingDirectory, QFileInfo(engine.path()).absolutePath()); // as the launcher's starts
     }
 
     void hostileDocumentNamesArriveUnaltered_data()
@@ -263,7 +279,7 @@ private slots:
         const QString path = expand(name);
         const FakeProgram engine = newFakeEngine();
         EngineAdapter adapter(EngineSources{engine.path(), {}, {}});
-        QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), path, {}));
+        QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), path));
         const auto runs = engine.waitForRuns(1);
         QCOMPARE(runs.size(), 1);
         // One argument, absolute, so that no name can pass for one of the engine's switches.

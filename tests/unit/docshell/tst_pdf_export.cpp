@@ -160,13 +160,16 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, profile);
         QFETCH(QString, handedSource);
-        const ExportRoute route = suite ? ExportRoute{ExportRoute::Kind::SuiteEngine, "file:///home/u/suite%20profile", {}}
+        const ExportRoute route = suite ? ExportRoute{ExportRoute::Kind::SuiteEngine, "/home/u/suite profile", 7, {}}
                                         : ExportRoute{};
         const EngineCommand command = pdfConversionCommand("/usr/bin/soffice", route, "/priv x", "/priv x/out", source);
         QCOMPARE(command.program, QStringLiteral("/usr/bin/soffice"));
-        QCOMPARE(command.arguments,
-                 QStringList({"-env:UserInstallation=" + profile, "--headless", "--norestore", "--nologo",
-                              "--convert-to", "pdf", "--outdir", "/priv x/out", handedSource}));
+        // Headless only on the export's own profile: never on the suite's.
+        QStringList expected{"-env:UserInstallation=" + profile};
+        if (!suite)
+            expected << "--headless";
+        expected << QStringList{"--norestore", "--nologo", "--convert-to", "pdf", "--outdir", "/priv x/out", handedSource};
+        QCOMPARE(command.arguments, expected);
     }
 
     void defaultRouteIsCold() { QVERIFY(ExportRoute{}.kind == ExportRoute::Kind::Cold); }
@@ -593,7 +596,7 @@ private slots:
         int asked = 0;
         window.setExportRouteSource([&asked] {
             ++asked;
-            return ExportRoute{ExportRoute::Kind::SuiteEngine, QStringLiteral("file:///suite/profile"), {}};
+            return ExportRoute{ExportRoute::Kind::SuiteEngine, QStringLiteral("/suite/profile"), 0, {}};
         });
         answerFileDialog(m_home->filePath(QStringLiteral("r.pdf")));
         actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();

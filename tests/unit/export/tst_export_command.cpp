@@ -234,11 +234,6 @@ private slots:
             planExport(sources, *exportFormat(QStringLiteral("pdf")), {}, false, factsOf(onDisk));
         const QList<QList<int>> runs = planEngineRuns(items);
         QCOMPARE(runs, (QList<QList<int>>{{0, 2, 5}, {1}, {3}}));
-        const QStringList arguments = batchConversionArguments(QStringLiteral("/p x"), QStringLiteral("pdf"),
-                                                               QStringLiteral("/o"), {"/d/a.docx", "/e/a.odt"});
-        QCOMPARE(arguments, (QStringList{"-env:UserInstallation=file:///p%20x", "--headless", "--norestore",
-                                         "--nologo", "--convert-to", "pdf", "--outdir", "/o", "/d/a.docx",
-                                         "/e/a.odt"}));
     }
 
     void judge_data()

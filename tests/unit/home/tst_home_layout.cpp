@@ -89,8 +89,8 @@ private slots:
         m_home = std::make_unique<test::TempHome>();
         m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
         QDir().mkpath(m_setup.applicationDir);
-        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
-        m_engine = std::make_unique<test::FakeProgram>(m_setup.engineCandidates.first());
+        m_setup.engineSources.fixedCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
+        m_engine = std::make_unique<test::FakeProgram>(m_setup.engineSources.fixedCandidates.first());
         QVERIFY(m_engine->isValid());
         m_window = std::make_unique<HomeWindow>();
         m_window->setLaunchSetup(m_setup);

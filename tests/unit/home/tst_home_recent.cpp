@@ -147,9 +147,9 @@ private slots:
         m_docs = m_home->filePath(QStringLiteral("Documents"));
         m_setup.applicationDir = m_home->filePath(QStringLiteral("app"));
         QDir().mkpath(m_setup.applicationDir);
-        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
+        m_setup.engineSources.fixedCandidates = {m_home->filePath(QStringLiteral("engine/soffice"))};
         m_setup.browserCandidates = {m_home->filePath(QStringLiteral("browser/chromium"))};
-        m_engine = std::make_unique<test::FakeProgram>(m_setup.engineCandidates.first());
+        m_engine = std::make_unique<test::FakeProgram>(m_setup.engineSources.fixedCandidates.first());
         m_browser = std::make_unique<test::FakeProgram>(m_setup.browserCandidates.first());
         QVERIFY(m_engine->isValid() && m_browser->isValid());
     }

@@ -59,7 +59,7 @@ private slots:
         m_appDir = m_home->filePath(QStringLiteral("app folder"));
         QDir().mkpath(m_appDir);
         m_setup.applicationDir = m_appDir;
-        m_setup.engineCandidates = {m_home->filePath(QStringLiteral("first/soffice")),
+        m_setup.engineSources.fixedCandidates = {m_home->filePath(QStringLiteral("first/soffice")),
                                     m_home->filePath(QStringLiteral("second (x86)/program/soffice"))};
         m_profile = suiteEngineProfile(m_appDir);
         QVERIFY(writeFile(m_profile.seedSource, kBranding));
@@ -72,7 +72,7 @@ private slots:
 
     void secondCandidateArgumentsAndLogLines()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(1));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(1));
         QVERIFY(engine.isValid());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
@@ -90,18 +90,18 @@ private slots:
                                    QStringLiteral("--nofirststartwizard"), QStringLiteral("--norestore"),
                                    QStringLiteral("-env:UserInstallation=") + profileUrl, document};
         QCOMPARE(runs.first().arguments, expected);
-        const QString engineFolder = QFileInfo(m_setup.engineCandidates.at(1)).absolutePath();
+        const QString engineFolder = QFileInfo(m_setup.engineSources.fixedCandidates.at(1)).absolutePath();
         QCOMPARE(runs.first().workingDirectory, engineFolder);
         QVERIFY(QFileInfo(profileRoot + QStringLiteral("/user")).isDir());
 
         const QStringList log = logMessages();
         QCOMPARE(log.size(), 3);
         QCOMPARE(log.at(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + document);
-        QCOMPARE(log.at(1), QStringLiteral("about to startDetached soffice=") + m_setup.engineCandidates.at(1)
+        QCOMPARE(log.at(1), QStringLiteral("about to startDetached soffice=") + m_setup.engineSources.fixedCandidates.at(1)
                                 + QStringLiteral(" args=") + expected.join(QLatin1Char('|')));
         QCOMPARE(log.at(2), QStringLiteral("cmd/start/B launch ok=true err=0 cwd=%1 cmd='%2' --writer --nologo "
                                            "--nofirststartwizard --norestore -env:UserInstallation=%3 '%4'")
-                                .arg(engineFolder, m_setup.engineCandidates.at(1), profileUrl, document));
+                                .arg(engineFolder, m_setup.engineSources.fixedCandidates.at(1), profileUrl, document));
     }
 
     void componentSwitches_data()
@@ -126,7 +126,7 @@ private slots:
 
     void caseDifferingIdentifierStartsNoEngine()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox();
@@ -147,7 +147,7 @@ private slots:
 
     void seedingKeepsTheUsersSettings()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
@@ -177,7 +177,7 @@ private slots:
 
     void seedAbsentKeepsEarlierCopy()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         QVERIFY(QFile::remove(m_profile.seedSource));
         QVERIFY(writeFile(m_profile.seededFile, "<seeded earlier/>"));
         HomeWindow window;
@@ -190,7 +190,7 @@ private slots:
 
     void unusableProfileFallsBackToTheEnginesOwn()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         QVERIFY(writeFile(m_profile.root, "a file where the profile folder should be"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
@@ -221,7 +221,7 @@ private slots:
 
     void unwritableLogStillLaunches()
     {
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         QVERIFY(QDir().mkpath(launchLogPath())); // a folder where the log file should be
         HomeWindow window;
         window.setLaunchSetup(m_setup);
@@ -245,7 +245,7 @@ private slots:
     void hostileDocumentNamesArriveUnaltered()
     {
         QFETCH(QString, name);
-        test::FakeProgram engine(m_setup.engineCandidates.at(0));
+        test::FakeProgram engine(m_setup.engineSources.fixedCandidates.at(0));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         window.launch(QStringLiteral("TavrinWrite.exe"), {name});
@@ -261,13 +261,20 @@ private slots:
     void failedStartIsLoggedWithErrno()
     {
         // Present but not executable: the start fails with EACCES.
-        QVERIFY(writeFile(m_setup.engineCandidates.at(0), "not a program"));
+        QVERIFY(writeFile(m_setup.engineSources.fixedCandidates.at(0), "not a program"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
+        auto box = test::closeNextMessageBox();
         window.launch(QStringLiteral("TavrinWrite.exe"), {});
         const QString last = logMessages().value(2);
         QVERIFY2(last.startsWith(QStringLiteral("cmd/start/B launch ok=false err=%1 cwd=").arg(EACCES)),
                  qPrintable(last));
+        // The user is told too, in plain words.
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QStringLiteral("TAVRIN Meridel"));
+        QCOMPARE(box->text, QStringLiteral("The office engine could not be started (system error %1). Re-run the "
+                                           "TAVRIN Meridel installer to repair it.")
+                                .arg(EACCES));
     }
 
     void defaultFontIsInForce()

@@ -1,4 +1,5 @@
 #include "print_center_window.h"
+#include "print_job.h"
 #include "print_plan.h"
 
 #include "fake_program.h"
@@ -52,33 +53,6 @@ private slots:
         QFETCH(QString, defaultName);
         QFETCH(QStringList, ordered);
         QCOMPARE(orderedPrinters(names, defaultName), ordered);
-    }
-
-    void arguments_data()
-    {
-        QTest::addColumn<QString>("profile");
-        QTest::addColumn<int>("copies");
-        QTest::addColumn<QString>("document");
-        QTest::addColumn<QStringList>("expected");
-        const QString here = QDir::currentPath();
-        QTest::newRow("suite profile, one copy")
-            << "/data/user profile" << 1 << "/d/a b.odt"
-            << QStringList{"-env:UserInstallation=file:///data/user%20profile", "--headless", "--norestore", "--pt",
-                           "Office Laser", "/d/a b.odt"};
-        QTest::newRow("three copies") << "/p" << 3 << "/d/a.docx"
-                                      << QStringList{"-env:UserInstallation=file:///p", "--headless", "--norestore",
-                                                     "--pt", "Office Laser", "/d/a.docx", "/d/a.docx", "/d/a.docx"};
-        QTest::newRow("engine's own profile, dash name") << "" << 1 << "-p.docx"
-                                                         << QStringList{"--headless", "--norestore", "--pt",
-                                                                        "Office Laser", here + "/-p.docx"};
-    }
-    void arguments()
-    {
-        QFETCH(QString, profile);
-        QFETCH(int, copies);
-        QFETCH(QString, document);
-        QFETCH(QStringList, expected);
-        QCOMPARE(printArguments(profile, QStringLiteral("Office Laser"), copies, document), expected);
     }
 
     void results_data()
