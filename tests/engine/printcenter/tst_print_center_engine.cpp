@@ -1,6 +1,8 @@
 #include "engine_documents.h"
 #include "private_cups.h"
 
+#include "engine_command.h"
+#include "engine_profile.h"
 #include "home_window.h"
 #include "print_center_window.h"
 
@@ -93,7 +95,9 @@ private slots:
     // printing engine.
     void printLeavesTheSuiteProfileFree()
     {
-        const QString suiteProfile = m_home.path();
+        const QString appFolder = m_home.filePath(QStringLiteral("app"));
+        // As the engine's command line carries it.
+        const QString suiteProfile = profileArgument(suiteEngineProfile(appFolder).root);
         stopProcesses(processesWithArgument(suiteProfile), 5000);
         const QString printed = m_cups->folder() + QStringLiteral("/out/meanwhile.pdf");
         QVERIFY2(m_cups->addPdfPrinter(QStringLiteral("Meanwhile_PDF"), printed, true), qPrintable(m_cups->error()));
@@ -101,7 +105,6 @@ private slots:
                                                     QStringLiteral("Printed meanwhile.docx"), QStringLiteral("docx"),
                                                     QStringLiteral("TAVRIN-MARKER-MEANWHILE"));
         QVERIFY(!document.isEmpty());
-        const QString appFolder = m_home.filePath(QStringLiteral("app"));
         PrintCenterWindow window(QStringLiteral("/usr/bin/soffice"), appFolder, {document});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

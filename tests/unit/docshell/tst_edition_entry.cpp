@@ -28,25 +28,25 @@ private slots:
         QTest::addColumn<QStringList>("engineArguments");
         const QString write = QStringLiteral(TAVRIN_WRITE_PROGRAM);
         QTest::newRow("write, nothing given") << write << "Tavrin Write" << QStringList()
-                                              << QStringList{"--writer", "--norestore"};
+                                              << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore"};
         QTest::newRow("sheets, nothing given") << QStringLiteral(TAVRIN_SHEETS_PROGRAM) << "Tavrin Sheets"
-                                               << QStringList() << QStringList{"--calc", "--norestore"};
+                                               << QStringList() << QStringList{"--calc", "--nologo", "--nofirststartwizard", "--norestore"};
         QTest::newRow("present, a document") << QStringLiteral(TAVRIN_PRESENT_PROGRAM) << "Tavrin Present"
                                              << QStringList{"<home>/d/deck.pptx"}
-                                             << QStringList{"--impress", "--norestore", "<home>/d/deck.pptx"};
+                                             << QStringList{"--impress", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/deck.pptx"};
         QTest::newRow("two arguments: the first is taken")
             << write << "Tavrin Write" << QStringList{"<home>/d/a.docx", "<home>/d/b.docx"}
-            << QStringList{"--writer", "--norestore", "<home>/d/a.docx"};
+            << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/a.docx"};
         QTest::newRow("Qt's own options are not documents")
             << write << "Tavrin Write" << QStringList{"-style", "fusion", "-reverse", "<home>/d/c.docx"}
-            << QStringList{"--writer", "--norestore", "<home>/d/c.docx"};
+            << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/c.docx"};
         QTest::newRow("only a Qt option") << write << "Tavrin Write" << QStringList{"-reverse"}
-                                          << QStringList{"--writer", "--norestore"};
+                                          << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore"};
         QTest::newRow("non-ASCII name") << write << "Tavrin Write" << QStringList{"<home>/d/Résumé Ωmega 東京 🚀.docx"}
-                                        << QStringList{"--writer", "--norestore", "<home>/d/Résumé Ωmega 東京 🚀.docx"};
+                                        << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/Résumé Ωmega 東京 🚀.docx"};
         // Started from the document's folder: the engine and the recent list get the absolute path.
         QTest::newRow("relative name") << write << "Tavrin Write" << QStringList{"rel.docx"}
-                                       << QStringList{"--writer", "--norestore", "<home>/d/rel.docx"};
+                                       << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/rel.docx"};
     }
     void startupDocument()
     {
@@ -61,7 +61,7 @@ private slots:
             argument.replace(QLatin1String("<home>"), m_home->path());
         const QString folder = m_home->filePath(QStringLiteral("d"));
         QVERIFY(QDir().mkpath(folder));
-        if (engineArguments.size() > 2) {
+        if (engineArguments.size() > 4) {
             QFile document(engineArguments.last());
             QVERIFY(document.open(QIODevice::WriteOnly));
         }
@@ -86,13 +86,13 @@ private slots:
         // under the temporary home.
         const QString profile = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel/user-profile"));
         QStringList expected = engineArguments;
-        expected.insert(2, QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded));
+        expected.insert(4, QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded));
         QCOMPARE(runs.first().arguments, expected);
 
         QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/%1/tavrin-suite.ini").arg(appName)),
                         QSettings::IniFormat);
         const QStringList recent = store.value(QStringLiteral("recent/paths")).toStringList();
-        QCOMPARE(recent, engineArguments.size() > 2 ? QStringList{engineArguments.last()} : QStringList());
+        QCOMPARE(recent, engineArguments.size() > 4 ? QStringList{engineArguments.last()} : QStringList());
     }
 };
 

@@ -719,7 +719,11 @@ private slots:
         QStringList switches;
         for (const test::ProgramRecord &run : runs)
             switches << run.arguments.value(0);
-        QCOMPARE(switches, engine);
+        // Detached starts record themselves in whatever order the system runs them.
+        QStringList expectedSwitches = engine;
+        switches.sort();
+        expectedSwitches.sort();
+        QCOMPARE(switches, expectedSwitches);
         QCOMPARE(m_browser->waitForRuns(browserRuns).size(), browserRuns);
         if (box.isEmpty()) {
             test::settleEvents();
