@@ -1,6 +1,7 @@
 #include "export_batch_job.h"
 
 #include "pdf_export.h"
+#include "result_placement.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,6 @@ namespace tavrin {
 namespace {
 
 constexpr int kPollMs = 50;
-
-// Moves the checked result onto its target. Without `replace` an existing target is never touched,
-// also when it appeared while the engine ran: the rename refuses it.
-QString placeResult(const QString &produced, const QString &target, bool replace)
-{
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (replace)
-        return Tavrin::moveOntoTarget(produced, target);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        return QStringLiteral("it exists; use --replace to overwrite it");
-    QFile file(produced);
-    return file.rename(target) ? QString() : file.errorString();
-}
 
 } // namespace
 

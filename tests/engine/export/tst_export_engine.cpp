@@ -117,6 +117,27 @@ private slots:
         QVERIFY(processesWithArgument(out).isEmpty());
     }
 
+    // An output folder reached through a link to the document's own folder: the engine would
+    // redraw the document over itself, so the export refuses it, like the plain folder.
+    void replaceThroughALinkedFolder()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("Linked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString source = makeEngineDocument(folder, QStringLiteral("Own.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-OWN"));
+        QVERIFY(!source.isEmpty());
+        const QByteArray original = readTestFile(source);
+        const QString link = m_home.filePath(QStringLiteral("LINK"));
+        QVERIFY(QFile::link(folder, link));
+        const ProgramRun run = runExportProgram({QStringLiteral("--to"), QStringLiteral("docx"), QStringLiteral("--replace"),
+                                                 QStringLiteral("--outdir"), link, source});
+        QCOMPARE(run.lines, QStringList{QStringLiteral("failed %1: the result would replace the document itself (%2/Own.docx)")
+                                            .arg(source, link)});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(readTestFile(source), original);
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("Own.docx")});
+    }
+
     // A suite engine instance holds the suite profile with a document open: the export still
     // converts, beside the source, and leaves that engine and its document alone.
     void whileTheSuiteEngineRuns()

@@ -1,9 +1,12 @@
 #include "export_format.h"
 #include "export_plan.h"
 #include "export_request.h"
+#include "result_placement.h"
 
 #include "ci_skip.h"
 #include "fake_program.h"
+#include "private_mount.h"
+#include "second_file_system.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -19,14 +22,17 @@ namespace {
 
 // A fake engine that converts like the real one: every argument after the "--outdir" value is a
 // source; it writes "<base>.<suffix of the filter>" into the output folder, a PDF or a zip package.
-// A source whose name holds "damaged" gets no result; one holding "crash" kills the engine there.
+// A source whose name holds "damaged" gets no result; one holding "crash" kills the engine there;
+// one holding "big" gets a PDF of a mebibyte.
 const QString kEngineShell = QStringLiteral(
     "out=; filter=; prev=; sources=0\n"
     "for a in \"$@\"; do\n"
     "  if [ \"$sources\" = 1 ]; then\n"
     "    case \"$a\" in *crash*) kill -KILL $$;; *damaged*) continue;; esac\n"
     "    b=$(basename \"$a\"); ext=${filter%%:*}; f=\"$out/${b%.*}.$ext\"\n"
-    "    if [ \"$ext\" = pdf ]; then printf '%%PDF-1.4\\nPDF of %s\\n%0100d\\n%%%%EOF\\n' \"$a\" 0 > \"$f\"\n"
+    "    if [ \"$ext\" = pdf ]; then printf '%%PDF-1.4\\nPDF of %s\\n%0100d\\n' \"$a\" 0 > \"$f\"\n"
+    "      case \"$a\" in *big*) head -c 1048576 /dev/zero >> \"$f\";; esac\n"
+    "      printf '%%%%EOF\\n' >> \"$f\"\n"
     "    else printf 'PK\\003\\004 %s %0100d PK\\005\\006\\n' \"$a\" 0 > \"$f\"; fi\n"
     "    continue\n"
     "  fi\n"
@@ -60,7 +66,7 @@ FileFacts factsOf(const QStringList &files)
 {
     const QSet<QString> set(files.cbegin(), files.cend());
     return {[set](const QString &path) { return set.contains(path); },
-            [set](const QString &path) { return set.contains(path); }};
+            [set](const QString &path) { return set.contains(path); }, {}, {}};
 }
 
 } // namespace
@@ -419,6 +425,125 @@ private slots:
         allowed.removeDuplicates();
         allowed.sort();
         QCOMPARE(left, allowed);
+    }
+
+    // The result lands only by a rename inside the target's folder: links and read-only files
+    // are refused alike on the temporary folder's file system and on another one.
+    void placement_data()
+    {
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::addColumn<QString>("before"); // "none", "file", "link", "read-only"
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("failure");
+        const QString link = QStringLiteral("it is a link to another file, and links are never written through");
+        const QString readOnly = QStringLiteral("it is read-only, so it was not replaced");
+        for (const bool other : {false, true}) {
+            const char *where = other ? "other file system" : "same file system";
+            QTest::addRow("%s: new target", where) << other << "none" << false << "";
+            QTest::addRow("%s: existing kept", where) << other << "file" << false
+                                                      << "it exists; use --replace to overwrite it";
+            QTest::addRow("%s: existing replaced", where) << other << "file" << true << "";
+            QTest::addRow("%s: link refused", where) << other << "link" << true << link;
+            QTest::addRow("%s: link kept without replace", where) << other << "link" << false << link;
+            QTest::addRow("%s: read-only refused", where) << other << "read-only" << true << readOnly;
+        }
+    }
+    void placement()
+    {
+        QFETCH(bool, otherFileSystem);
+        QFETCH(QString, before);
+        QFETCH(bool, replace);
+        QFETCH(QString, failure);
+        std::unique_ptr<QTemporaryDir> other;
+        if (otherFileSystem) {
+            const QString second = secondFileSystemFolder();
+            if (second.isEmpty())
+                TAVRIN_SKIP_UNLESS_CI("no second file system on this machine");
+            other = std::make_unique<QTemporaryDir>(second + QStringLiteral("/placement-XXXXXX"));
+            QVERIFY(other->isValid());
+        }
+        const QString folder = other ? other->path() : m_home->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString produced = m_home->filePath(QStringLiteral("engine-out/a.pdf"));
+        QVERIFY(writeTestFile(produced, "%PDF-new"));
+        const QString target = folder + QStringLiteral("/a.pdf");
+        const QString outside = m_home->filePath(QStringLiteral("elsewhere/linked.pdf"));
+        QVERIFY(writeTestFile(outside, "outside"));
+        if (before == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside, target));
+        } else if (before != QLatin1String("none")) {
+            QVERIFY(writeTestFile(target, "old"));
+            if (before == QLatin1String("read-only"))
+                QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+
+        QCOMPARE(placeResult(produced, target, replace), failure);
+        if (failure.isEmpty())
+            QCOMPARE(readTestFile(target), QByteArray("%PDF-new"));
+        else if (before != QLatin1String("link"))
+            QCOMPARE(readTestFile(target), QByteArray("old"));
+        QCOMPARE(QFileInfo(target).isSymLink(), before == QLatin1String("link"));
+        QCOMPARE(readTestFile(outside), QByteArray("outside"));
+        // Nothing half-placed is left beside the target.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("a.pdf")});
+    }
+
+    // An output folder that is a link to the document's own folder: the result would be the
+    // document itself, so it is refused before any conversion, as with the plain folder.
+    void outputFolderLinkedToTheSource_data()
+    {
+        QTest::addColumn<QString>("outDir");
+        QTest::newRow("plain folder") << "";
+        QTest::newRow("link to the folder") << "LINK";
+        QTest::newRow("link inside a link") << "LINK/../LINK";
+    }
+    void outputFolderLinkedToTheSource()
+    {
+        QFETCH(QString, outDir);
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        QVERIFY(writeTestFile(work + QStringLiteral("/doc.pdf"), "%PDF-1.4 the user's document %%EOF"));
+        QVERIFY(QFile::link(work, work + QStringLiteral("/LINK")));
+        const QString out = outDir.isEmpty() ? work : work + QLatin1Char('/') + outDir;
+        const ProgramRun run = runExportProgram({QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("--replace"),
+                                                 QStringLiteral("--outdir"), out, QStringLiteral("doc.pdf")},
+                                                work);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, QStringList{QStringLiteral("failed %1/doc.pdf: the result would replace the document itself (%2/doc.pdf)")
+                                            .arg(work, QDir::cleanPath(out))});
+        QCOMPARE(readTestFile(work + QStringLiteral("/doc.pdf")), QByteArray("%PDF-1.4 the user's document %%EOF"));
+        QCOMPARE(engine.runs().size(), 0);
+    }
+
+    // A disk that fills up while the result is written: no part of a file is left at the target,
+    // so the next export is not refused by a broken file, and the other documents still land.
+    void fullDisk()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        const auto mounted = PrivateMount::tmpfs(mountPoint.path(), "256k");
+        if (!mounted)
+            TAVRIN_SKIP_UNLESS_CI("no small file system can be mounted here (needs root)");
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        for (const char *name : {"big.docx", "small.docx"})
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), "document"));
+        const QString out = mountPoint.path();
+        const ProgramRun run = runExportProgram({QStringLiteral("--outdir"), out, QStringLiteral("big.docx"),
+                                                 QStringLiteral("small.docx")},
+                                                work);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 2);
+        QVERIFY2(run.lines.contains(QStringLiteral("ok %1/small.pdf").arg(out)), qPrintable(run.lines.join('\n')));
+        QVERIFY2(run.lines.filter(QStringLiteral("failed %1/big.docx: %2/big.pdf could not be written (").arg(work, out)).size() == 1,
+                 qPrintable(run.lines.join('\n')));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("small.pdf")});
     }
 
     // On a terminal a progress line is rewritten in place and cleared before each result line.
