@@ -1,5 +1,6 @@
 #include "export_plan.h"
 
+#include "document_kind.h"
 #include "engine_command.h"
 #include "result_placement.h"
 
@@ -47,7 +48,8 @@ FileFacts diskFileFacts()
 {
     return {[](const QString &path) { return QFileInfo(path).isFile(); },
             [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); },
-            &replaceRefusal, &canonicalIdentity};
+            &replaceRefusal, &canonicalIdentity,
+            [](const QString &path) { return documentKindProblem(path); }};
 }
 
 namespace {
@@ -75,6 +77,9 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
         const QString refusal = replace && facts.replaceRefusal ? facts.replaceRefusal(item.target) : QString();
         if (!facts.isFile(item.source))
             item.failure = QStringLiteral("no such document");
+        else if (const QString damage = facts.contentProblem ? facts.contentProblem(item.source) : QString();
+                 !damage.isEmpty())
+            item.failure = damage; // never handed to the engine, which would read it as plain text
         else if (const QString mismatch = formatMismatch(format, item.source); !mismatch.isEmpty())
             item.failure = mismatch;
         else if (key == identityKey(facts, item.source))

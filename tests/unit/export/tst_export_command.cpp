@@ -6,6 +6,7 @@
 #include "ci_skip.h"
 #include "fake_program.h"
 #include "private_mount.h"
+#include "sample_documents.h"
 #include "second_file_system.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -15,6 +16,10 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+
 using namespace tavrin;
 using namespace tavrin::test;
 
@@ -23,12 +28,14 @@ namespace {
 // A fake engine that converts like the real one: every argument after the "--outdir" value is a
 // source; it writes "<base>.<suffix of the filter>" into the output folder, a PDF or a zip package.
 // A source whose name holds "damaged" gets no result; one holding "crash" kills the engine there;
-// one holding "big" gets a PDF of a mebibyte.
+// one holding "big" gets a PDF of a mebibyte; at one holding "hang" the engine writes its process
+// id into "engine.pid" beside the document and hangs.
 const QString kEngineShell = QStringLiteral(
     "out=; filter=; prev=; sources=0\n"
     "for a in \"$@\"; do\n"
     "  if [ \"$sources\" = 1 ]; then\n"
-    "    case \"$a\" in *crash*) kill -KILL $$;; *damaged*) continue;; esac\n"
+    "    case \"$a\" in *crash*) kill -KILL $$;; *damaged*) continue;;\n"
+    "      *hang*) echo $$ > \"${a%/*}/engine.pid\"; sleep 600;; esac\n"
     "    b=$(basename \"$a\"); ext=${filter%%:*}; f=\"$out/${b%.*}.$ext\"\n"
     "    if [ \"$ext\" = pdf ]; then printf '%%PDF-1.4\\nPDF of %s\\n%0100d\\n' \"$a\" 0 > \"$f\"\n"
     "      case \"$a\" in *big*) head -c 1048576 /dev/zero >> \"$f\";; esac\n"
@@ -66,7 +73,7 @@ FileFacts factsOf(const QStringList &files)
 {
     const QSet<QString> set(files.cbegin(), files.cend());
     return {[set](const QString &path) { return set.contains(path); },
-            [set](const QString &path) { return set.contains(path); }, {}, {}};
+            [set](const QString &path) { return set.contains(path); }, {}, {}, {}};
 }
 
 } // namespace
@@ -151,6 +158,9 @@ private slots:
                                         << false;
         QTest::newRow("missing value") << QStringList{"a.odt", "--outdir"} << "" << "" << false << QStringList{"a.odt"}
                                        << "--outdir needs a value" << false;
+        QTest::newRow("time limit not a number") << QStringList{"--timeout", "soon", "a.odt"} << "" << "" << false
+                                                 << QStringList{} << "--timeout needs a whole number of seconds above 0"
+                                                 << false;
         QTest::newRow("unknown option") << QStringList{"-p.docx"} << "" << "" << false << QStringList{}
                                         << "unknown option \"-p.docx\"" << false;
     }
@@ -349,6 +359,12 @@ private slots:
             << QStringList{"failed <w>/a.docx: a text document cannot be exported as ods, which is for spreadsheets",
                            "ok <w>/o/b.ods"}
             << 1 << 1 << "ods" << QStringList{"o/b.ods"};
+        QTest::newRow("damaged documents never reach the engine")
+            << QStringList{"random.docx", "b.docx", "random.ods", "random.pdf"} << QStringList{} << QStringList{"--to", "pdf"}
+            << QStringList{"failed <w>/random.docx: damaged or not a Word file", "ok <w>/b.pdf",
+                           "failed <w>/random.ods: damaged or not an OpenDocument spreadsheet file",
+                           "failed <w>/random.pdf: damaged or not a PDF file"}
+            << 1 << 1 << "pdf" << QStringList{"b.pdf"};
         QTest::newRow("nothing to convert starts no engine")
             << QStringList{} << QStringList{} << QStringList{"--to", "pdf", "gone.docx"}
             << QStringList{"failed <w>/gone.docx: no such document"} << 1 << 0 << "" << QStringList{};
@@ -373,7 +389,13 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const QString work = m_home->filePath(QStringLiteral("work"));
         QVERIFY(QDir().mkpath(work));
-        for (const QString &name : documents + existing)
+        for (const QString &name : documents) {
+            const QByteArray content = name.startsWith(QLatin1String("random"))
+                                           ? QByteArray("\x13\x88 not a package at all \xff\x01", 26)
+                                           : sampleDocument(QFileInfo(name).suffix(), "document " + name.toUtf8());
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + name, content));
+        }
+        for (const QString &name : existing)
             QVERIFY(writeTestFile(work + QLatin1Char('/') + name, "document " + name.toUtf8()));
 
         const ProgramRun run = runExportProgram(options + documents, work);
@@ -532,7 +554,7 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const QString work = m_home->filePath(QStringLiteral("work"));
         for (const char *name : {"big.docx", "small.docx"})
-            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), "document"));
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), sampleDocument(QStringLiteral("docx"))));
         const QString out = mountPoint.path();
         const ProgramRun run = runExportProgram({QStringLiteral("--outdir"), out, QStringLiteral("big.docx"),
                                                  QStringLiteral("small.docx")},
@@ -546,6 +568,84 @@ private slots:
                  QStringList{QStringLiteral("small.pdf")});
     }
 
+    // An engine that hangs on one document: its run is ended at the time limit, that document
+    // fails, and the others are converted.
+    void hungEngine()
+    {
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        for (const char *name : {"a.docx", "hang.docx", "c.docx"})
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), sampleDocument(QStringLiteral("docx"))));
+        const ProgramRun run = runExportProgram({QStringLiteral("--timeout"), QStringLiteral("5"), QStringLiteral("a.docx"),
+                                                 QStringLiteral("hang.docx"), QStringLiteral("c.docx")},
+                                                work);
+        const qint64 enginePid = readTestFile(work + QStringLiteral("/engine.pid")).trimmed().toLongLong();
+        QVERIFY(enginePid > 0);
+        const auto engineGone = [enginePid] { return ::kill(pid_t(enginePid), 0) != 0 && errno == ESRCH; };
+        if (!engineGone()) {
+            ::kill(-pid_t(enginePid), SIGKILL); // never left behind by a failing run: its whole group
+            ::kill(pid_t(enginePid), SIGKILL);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QStringList printed = run.lines;
+        printed.sort();
+        QCOMPARE(printed, (QStringList{QStringLiteral("failed %1/hang.docx: the engine did not finish it within 5 seconds and was stopped").arg(work),
+                                       QStringLiteral("ok %1/a.pdf").arg(work), QStringLiteral("ok %1/c.pdf").arg(work)}));
+        QCOMPARE(engine.runs().size(), 2); // the documents after the hung one, in a run of their own
+        QTRY_VERIFY_WITH_TIMEOUT(engineGone(), kEventTimeoutMs);
+    }
+
+    // Asked to stop by a signal, the program ends its engine's whole process tree, removes its
+    // temporary folder, reports what was not done and exits as shells expect.
+    void stopSignals_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT) << 130;
+        QTest::newRow("termination") << int(SIGTERM) << 143;
+        QTest::newRow("hang-up") << int(SIGHUP) << 129;
+    }
+    void stopSignals()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        const QString temp = m_home->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temp));
+        QVERIFY(writeTestFile(work + QStringLiteral("/hang.docx"), sampleDocument(QStringLiteral("docx"))));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(work);
+        program.start(QStringLiteral(TAVRIN_EXPORT_PROGRAM), {QStringLiteral("hang.docx")});
+        QVERIFY(program.waitForStarted());
+        // The engine is at work (and hanging) once it has written its process id.
+        QTRY_VERIFY_WITH_TIMEOUT(readTestFile(work + QStringLiteral("/engine.pid")).endsWith('\n'), kEventTimeoutMs);
+        const qint64 enginePid = readTestFile(work + QStringLiteral("/engine.pid")).trimmed().toLongLong();
+        QVERIFY(enginePid > 0);
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        const bool ended = program.waitForFinished(kEventTimeoutMs);
+        const auto engineGone = [enginePid] { return ::kill(pid_t(enginePid), 0) != 0 && errno == ESRCH; };
+        const bool engineEnded = engineGone();
+        if (!engineEnded) {
+            ::kill(-pid_t(enginePid), SIGKILL); // never left behind by a failing run: its whole group
+            ::kill(pid_t(enginePid), SIGKILL);
+        }
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY(engineEnded);
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("failed %1/hang.docx: cancelled").arg(work));
+    }
+
     // On a terminal a progress line is rewritten in place and cleared before each result line.
     void progressOnATerminal()
     {
@@ -557,7 +657,8 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const QString work = m_home->filePath(QStringLiteral("work"));
         for (const char *name : {"a.docx", "b.odt"})
-            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), "document"));
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name),
+                                  sampleDocument(QFileInfo(QLatin1String(name)).suffix())));
         QProcess terminal;
         terminal.setWorkingDirectory(work);
         terminal.start(script, {QStringLiteral("-qec"),
