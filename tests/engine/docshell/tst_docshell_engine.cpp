@@ -4,6 +4,8 @@
 #include "pdf_export.h"
 #include "pdf_export_job.h"
 
+#include "engine_profile.h"
+#include "fake_program.h"
 #include "temp_home.h"
 #include "window_driver.h"
 #include "x11_processes.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUrl>
@@ -124,6 +127,13 @@ private slots:
         const QString target = m_home.filePath(QStringLiteral("Exports/beside.pdf"));
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
 
+        // Every engine program started from here on goes through a recorder that hands it on.
+        const FakeProgram recorder(m_home.filePath(QStringLiteral("recorder/soffice")),
+                                   QStringLiteral("exec /usr/bin/soffice \"$@\""));
+        QVERIFY(recorder.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(recorder.path()));
+        const auto restoreEngine = qScopeGuard([] { qunsetenv("TAVRIN_SOFFICE"); });
+
         BoxRecorder boxes;
         // A new document in the running engine, then the export of another file through the window.
         DocWindow window(Write, QString());
@@ -139,9 +149,32 @@ private slots:
         QVERIFY(boxes.boxes().isEmpty());
         QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-BESIDE")), qPrintable(pdfText(target)));
         QVERIFY(processesWithArgument(source).isEmpty());
-        // The open engine is still there and never saw the export's document.
+        // The open engine is still there and never saw the export's document: each start that
+        // named it was a conversion on a profile other than the open engine's.
         for (const qint64 pid : gui)
             QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+        QStringList openProfiles;
+        for (const qint64 pid : gui) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            QVERIFY(cmdline.open(QIODevice::ReadOnly));
+            for (const QByteArray &argument : cmdline.readAll().split('\0')) {
+                if (argument.startsWith("-env:UserInstallation="))
+                    openProfiles << QString::fromUtf8(argument);
+            }
+        }
+        int conversions = 0;
+        for (const ProgramRecord &run : recorder.runs()) {
+            if (!run.arguments.contains(QFileInfo(source).absoluteFilePath()))
+                continue;
+            ++conversions;
+            QVERIFY2(run.arguments.contains(QStringLiteral("--convert-to")), qPrintable(run.arguments.join(' ')));
+            const QStringList profile = run.arguments.filter(QStringLiteral("-env:UserInstallation="));
+            QCOMPARE(profile.size(), 1);
+            QVERIFY2(!openProfiles.contains(profile.first()), qPrintable(profile.first()));
+            QVERIFY2(profile.first() != QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tavrin::suiteEngineProfile(QString()).root).toString(QUrl::FullyEncoded),
+                     qPrintable(profile.first()));
+        }
+        QCOMPARE(conversions, 1);
         stopOurEngines();
         QVERIFY(processesWithArgument(m_home.path()).isEmpty());
     }
