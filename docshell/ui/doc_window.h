@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace Tavrin {
 
+class RecentStoreWriter;
+
 class PdfExportJob;
 
 // The one window of an edition: a branded launch pad that hands every document to the engine.
@@ -67,6 +69,7 @@ private:
     AppKind m_kind;
     Brand m_brand;
     EngineAdapter *m_engine;
+    RecentStoreWriter *m_recentWriter;
     QString m_currentFile;
     ExportRouteSource m_exportRoute;
     QPointer<PdfExportJob> m_export;
