@@ -4,7 +4,6 @@
 #include "pdf_export.h"
 #include "pdf_export_job.h"
 
-#include "engine_profile.h"
 #include "fake_program.h"
 #include "temp_home.h"
 #include "window_driver.h"
@@ -114,12 +113,20 @@ private slots:
         m_windowDocument = document; // left open for the next test
     }
 
-    // With the user's engine open, the export runs an engine of its own on a throw-away profile:
-    // it is never handed to the open one, which stays as it was.
+    // With the user's own engine open (on its own profile, not the suite's), the export is never
+    // handed to it: the open one stays as it was and never sees the exported document.
     void exportBesideARunningEngine()
     {
         QVERIFY2(!m_windowDocument.isEmpty(), "needs the Writer window of the previous test");
-        const QList<qint64> gui = processesWithArgument(m_windowDocument);
+        const QString userProfile =
+            QUrl::fromLocalFile(m_home.filePath(QStringLiteral("own-engine-profile"))).toString(QUrl::FullyEncoded);
+        const QString opened = makeEngineDocument(m_docs, QStringLiteral("Open beside.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-OPEN-BESIDE"));
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(QProcess::startDetached(QStringLiteral("/usr/bin/soffice"),
+                                        {"-env:UserInstallation=" + userProfile, "--writer", "--norestore", opened}));
+        QVERIFY(!waitForWindowTitle(QStringLiteral("Open beside"), 120000).isEmpty());
+        const QList<qint64> gui = processesWithArgument(userProfile);
         QVERIFY(!gui.isEmpty());
         const QString source = makeEngineDocument(m_docs, QStringLiteral("Zweites Dokument ä.docx"),
                                                   QStringLiteral("docx"), QStringLiteral("TAVRIN-MARKER-BESIDE"));
@@ -150,7 +157,8 @@ private slots:
         QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-BESIDE")), qPrintable(pdfText(target)));
         QVERIFY(processesWithArgument(source).isEmpty());
         // The open engine is still there and never saw the export's document: each start that
-        // named it was a conversion on a profile other than the open engine's.
+        // named it was a conversion on a profile other than the open engine's (the suite's
+        // engine, from the window, may take it: that is the suite's own).
         for (const qint64 pid : gui)
             QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
         QStringList openProfiles;
@@ -171,8 +179,6 @@ private slots:
             const QStringList profile = run.arguments.filter(QStringLiteral("-env:UserInstallation="));
             QCOMPARE(profile.size(), 1);
             QVERIFY2(!openProfiles.contains(profile.first()), qPrintable(profile.first()));
-            QVERIFY2(profile.first() != QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(tavrin::suiteEngineProfile(QString()).root).toString(QUrl::FullyEncoded),
-                     qPrintable(profile.first()));
         }
         QCOMPARE(conversions, 1);
         stopOurEngines();
