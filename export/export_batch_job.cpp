@@ -1,31 +1,21 @@
 #include "export_batch_job.h"
 
 #include "pdf_export.h"
+#include "result_placement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace tavrin {
 
 namespace {
 
 constexpr int kPollMs = 50;
-
-// Moves the checked result onto its target. Without `replace` an existing target is never touched,
-// also when it appeared while the engine ran: the rename refuses it.
-QString placeResult(const QString &produced, const QString &target, bool replace)
-{
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    if (replace)
-        return Tavrin::moveOntoTarget(produced, target);
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        return QStringLiteral("it exists; use --replace to overwrite it");
-    QFile file(produced);
-    return file.rename(target) ? QString() : file.errorString();
-}
 
 } // namespace
 
@@ -98,6 +88,37 @@ void ExportBatchJob::cancel()
     m_producedAtCancel = m_engine ? producedInRun() : 0;
 }
 
+void ExportBatchJob::stopNow()
+{
+    if (!m_running)
+        return;
+    m_cancelRequested = true;
+    m_queue.clear();
+    m_poll.stop();
+    m_grace.stop();
+    if (m_engine) {
+        m_engine->disconnect(this);
+        m_tree->terminate();
+        if (!m_engine->waitForFinished(kGraceMs)) {
+            m_tree->kill();
+            m_engine->kill();
+            m_engine->waitForFinished(kGraceMs);
+        }
+        m_tree->kill();
+        // The folder goes only once nothing of the tree can write into it any more.
+        QDeadlineTimer deadline(kGraceMs);
+        while (!m_tree->isGone() && !deadline.hasExpired())
+            QThread::msleep(10);
+        m_engine.reset();
+    }
+    for (int i = 0; i < m_items.size(); ++i)
+        report(i, {false, true, m_items.at(i).source, m_items.at(i).target, QStringLiteral("cancelled")});
+    m_run.clear();
+    m_folder.reset();
+    m_running = false;
+    emit finished();
+}
+
 void ExportBatchJob::startNextRun()
 {
     if (m_cancelRequested) {
@@ -117,6 +138,8 @@ void ExportBatchJob::startNextRun()
     }
     m_run = m_queue.takeFirst();
     m_runEnd = RunEnd{};
+    m_producedSeen = 0;
+    m_sinceLastResult.start();
     m_ending = false;
     ++m_runNumber;
     QDir().mkpath(runOutDir());
@@ -166,6 +189,16 @@ void ExportBatchJob::poll()
         return;
     }
     const int produced = producedInRun();
+    if (produced != m_producedSeen) {
+        m_producedSeen = produced;
+        m_sinceLastResult.restart();
+    }
+    // A hung engine would hold the batch for good: its run ends, and the others go on.
+    if (m_timeLimitSeconds > 0 && m_sinceLastResult.hasExpired(qint64(m_timeLimitSeconds) * 1000)) {
+        m_runEnd.timedOut = true;
+        endTree();
+        return;
+    }
     // The newest result may still be being written; it counts once the next one is begun.
     const int done = m_done + std::max(0, produced - 1);
     if (done != m_lastProgress) {
@@ -205,10 +238,25 @@ void ExportBatchJob::concludeRun()
     m_privateOnly = m_privateOnly || instanceGone;
     QList<int> again;
     QList<int> retry;
+    bool hungFound = false;
     for (int i : run) {
         const ExportItem &item = m_items.at(i);
         const QString produced = QDir(runOutDir()).filePath(item.producedName);
         QString reason = judgeProduced(observeProduced(produced), m_format, m_runEnd);
+        if (m_runEnd.timedOut && !reason.isEmpty()) {
+            // The engine takes the documents in order: the first without a result is the one it
+            // hung on; the ones after it were never begun and get a run of their own.
+            if (!hungFound) {
+                hungFound = true;
+                report(i, {false, false, item.source, item.target,
+                           QStringLiteral("the engine did not finish it within %1 and was stopped")
+                               .arg(m_timeLimitSeconds == 1 ? QStringLiteral("1 second")
+                                                            : QStringLiteral("%1 seconds").arg(m_timeLimitSeconds))});
+            } else {
+                retry << i;
+            }
+            continue;
+        }
         if (reason.isEmpty()) {
             if (const QString failure = placeResult(produced, item.target, m_replace); !failure.isEmpty())
                 reason = QStringLiteral("%1 could not be written (%2)").arg(item.target, failure);

@@ -5,6 +5,7 @@
 #include "export_plan.h"
 #include "process_tree.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -37,10 +38,17 @@ public:
     void start();
     // Stops after the document being converted now; the documents not reached are reported cancelled.
     void cancel();
+    // Ends the engine's process tree now, removes the temporary folder and reports every document
+    // not done as cancelled; finished() comes before this returns. For a program asked to stop.
+    void stopNow();
+    // How long the engine may work on one document before its run is ended and that document
+    // fails; the batch goes on with the others. 0: no limit.
+    void setTimeLimit(int seconds) { m_timeLimitSeconds = seconds; }
     bool isRunning() const { return m_running; }
     const QList<ExportResult> &results() const { return m_results; }
 
     static constexpr int kGraceMs = 2000;
+    static constexpr int kDefaultTimeLimitSeconds = 120;
 
 signals:
     void documentDone(int index, const tavrin::ExportResult &result);
@@ -71,6 +79,9 @@ private:
     std::unique_ptr<QProcess> m_engine;
     QTimer m_poll;
     QTimer m_grace;
+    QElapsedTimer m_sinceLastResult; // in the current run: since it began or since its last result
+    int m_producedSeen = 0;
+    int m_timeLimitSeconds = kDefaultTimeLimitSeconds;
     QList<int> m_run;
     RunEnd m_runEnd;
     int m_runNumber = 0;

@@ -1,6 +1,7 @@
 #include "export_command.h"
 
 #include "export_batch_job.h"
+#include "stop_requests.h"
 
 #include <QEventLoop>
 #include <QTextStream>
@@ -23,6 +24,16 @@ int runExportCommand(const ExportRequest &request, const QString &soffice, const
             *output.progress << "\r\x1b[K" << Qt::flush;
     };
     ExportBatchJob job(soffice, profileTemplate, format, items, request.replace);
+    job.setTimeLimit(request.timeoutSeconds);
+    // Ctrl+C, a termination or a hang-up ends the engine and the temporary folder too.
+    int stopStatus = 0;
+    platform::StopRequests stops;
+    QObject::connect(&stops, &platform::StopRequests::requested, &job, [&](int status) {
+        if (stopStatus != 0)
+            return;
+        stopStatus = status;
+        job.stopNow();
+    });
     QObject::connect(&job, &ExportBatchJob::documentDone, &job, [&](int, const ExportResult &result) {
         clearProgress();
         *output.results << resultLine(result) << Qt::endl;
@@ -38,7 +49,7 @@ int runExportCommand(const ExportRequest &request, const QString &soffice, const
     if (job.isRunning())
         loop.exec();
     clearProgress();
-    return exportExitStatus(job.results());
+    return stopStatus != 0 ? stopStatus : exportExitStatus(job.results());
 }
 
 } // namespace tavrin

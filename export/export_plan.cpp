@@ -1,6 +1,8 @@
 #include "export_plan.h"
 
+#include "document_kind.h"
 #include "engine_command.h"
+#include "result_placement.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,13 +31,35 @@ QString targetKey(const QString &path)
 #endif
 }
 
+// The canonical path of what `path` leads to; for a file not there yet, its folder's canonical
+// path and its name, so that a folder reached through a link is the same folder.
+QString canonicalIdentity(const QString &path)
+{
+    const QFileInfo info(path);
+    if (const QString canonical = info.canonicalFilePath(); !canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
+}
+
 } // namespace
 
 FileFacts diskFileFacts()
 {
     return {[](const QString &path) { return QFileInfo(path).isFile(); },
-            [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }};
+            [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); },
+            &replaceRefusal, &canonicalIdentity,
+            [](const QString &path) { return documentKindProblem(path); }};
 }
+
+namespace {
+
+QString identityKey(const FileFacts &facts, const QString &path)
+{
+    return targetKey(facts.identity ? facts.identity(path) : path);
+}
+
+} // namespace
 
 QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &format, const QString &outDir,
                              bool replace, const FileFacts &facts)
@@ -49,17 +73,23 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
         item.producedName = info.completeBaseName() + QLatin1Char('.') + format.suffix;
         const QDir folder(outDir.isEmpty() ? info.absolutePath() : QFileInfo(outDir).absoluteFilePath());
         item.target = QDir::cleanPath(folder.filePath(item.producedName));
-        const QString key = targetKey(item.target);
+        const QString key = identityKey(facts, item.target);
+        const QString refusal = replace && facts.replaceRefusal ? facts.replaceRefusal(item.target) : QString();
         if (!facts.isFile(item.source))
             item.failure = QStringLiteral("no such document");
+        else if (const QString damage = facts.contentProblem ? facts.contentProblem(item.source) : QString();
+                 !damage.isEmpty())
+            item.failure = damage; // never handed to the engine, which would read it as plain text
         else if (const QString mismatch = formatMismatch(format, item.source); !mismatch.isEmpty())
             item.failure = mismatch;
-        else if (key == targetKey(item.source))
+        else if (key == identityKey(facts, item.source))
             item.failure = QStringLiteral("the result would replace the document itself (%1)").arg(item.target);
         else if (claimed.contains(key))
             item.failure = QStringLiteral("%1 is already the result of %2").arg(item.target, claimed.value(key));
         else if (!replace && facts.exists(item.target))
             item.failure = QStringLiteral("%1 exists; use --replace to overwrite it").arg(item.target);
+        else if (!refusal.isEmpty())
+            item.failure = QStringLiteral("%1: %2").arg(item.target, refusal);
         if (item.failure.isEmpty())
             claimed.insert(key, item.source);
         items << item;

@@ -25,14 +25,22 @@ struct FileFacts
 {
     std::function<bool(const QString &)> isFile;
     std::function<bool(const QString &)> exists;
+    // Why an existing target may not be replaced, or empty; none given: never refused.
+    std::function<QString(const QString &)> replaceRefusal;
+    // What names the file a path leads to, links followed; none given: the cleaned path.
+    std::function<QString(const QString &)> identity;
+    // Why a document's bytes are not what its name promises, or empty; none given: never.
+    std::function<QString(const QString &)> contentProblem;
 };
 
 // The real file system's facts.
 FileFacts diskFileFacts();
 
 // The items of an export of `sources` to `format`: targets beside each source or in `outDir`; a
-// missing source, a format that does not suit the document, an existing target without
-// `replace`, a target that is its own source, or a target another document of the batch already
+// missing source, a document that is damaged or not what its name says, a format that does not
+// suit the document, an existing target without
+// `replace`, a target that may not be replaced (a link, read-only), a target that is its own
+// source (by the file it leads to, not by its name), or a target another document of the batch already
 // writes fails that document alone. Pure but for `facts`.
 QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &format, const QString &outDir,
                              bool replace, const FileFacts &facts);
@@ -59,6 +67,7 @@ struct RunEnd
     bool normalExit = false;
     int exitCode = -1;
     bool cancelled = false;
+    bool timedOut = false; // ended because one document took longer than the time limit
 };
 
 // Why the produced file is not a usable result of `format`, or empty when it is. Pure.

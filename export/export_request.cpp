@@ -44,6 +44,16 @@ ExportRequest parseExportArguments(const QStringList &arguments)
         } else if (name == QLatin1String("--outdir")) {
             if (!value(request.outDir))
                 return request;
+        } else if (name == QLatin1String("--timeout")) {
+            QString seconds;
+            if (!value(seconds))
+                return request;
+            bool number = false;
+            request.timeoutSeconds = seconds.toInt(&number);
+            if (!number || request.timeoutSeconds <= 0) {
+                request.usageError = QStringLiteral("--timeout needs a whole number of seconds above 0");
+                return request;
+            }
         } else if (argument == QLatin1String("--replace")) {
             request.replace = true;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -70,14 +80,16 @@ bool runsWithoutWindow(const QStringList &arguments)
 QString exportUsage()
 {
     return QStringLiteral(
-               "Usage: TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [FILE...]\n"
+               "Usage: TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [--timeout S] [FILE...]\n"
                "Converts documents with the office engine. Without files, opens the export window.\n"
                "  --to FORMAT   one of: %1 (with files, pdf when not given)\n"
                "  --outdir DIR  where the results go (default: beside each document)\n"
                "  --replace     overwrite existing results (default: such a file fails)\n"
+               "  --timeout S   seconds the engine may take over one document (default: 120)\n"
                "  --            what follows is a file, even when it begins with a dash\n"
                "Prints \"ok <target>\" or \"failed <document>: <reason>\" per file. Exit status: 0 when every\n"
-               "file was converted, 1 when any failed, 2 for a usage error.\n")
+               "file was converted, 1 when any failed, 2 for a usage error; stopped by a signal, 128 plus\n"
+               "its number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).\n")
         .arg(exportFormatNames().join(QStringLiteral(", ")));
 }
 

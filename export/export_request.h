@@ -5,12 +5,14 @@
 
 namespace tavrin {
 
-// The export program's command line: TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [FILE...]
+// The export program's command line:
+// TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [--timeout S] [FILE...]
 struct ExportRequest
 {
     QString format;     // empty without files: the window asks for it; with files: pdf
     QString outDir;     // empty: beside each source
     bool replace = false;
+    int timeoutSeconds = 120; // per document
     QStringList files;  // as given
     bool help = false;
     bool version = false;

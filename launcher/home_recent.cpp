@@ -13,9 +13,13 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 // The home screen's recent documents, the "view all" dialog and documents dropped on the window.
 
@@ -63,6 +67,27 @@ void HomeWindow::refreshRecent()
     m_recentTable->setRows(rows);
     if (m_recentDialog)
         m_recentDialog->table()->setRows(rows);
+}
+
+void HomeWindow::refreshRecentInBackground()
+{
+    if (m_recentCheckRunning) {
+        m_recentCheckAgain = true;
+        return;
+    }
+    m_recentCheckRunning = true;
+    auto *watcher = new QFutureWatcher<QList<RecentDocument>>(this);
+    connect(watcher, &QFutureWatcher<QList<RecentDocument>>::finished, this, [this, watcher] {
+        m_recentCheckRunning = false;
+        const QList<RecentRow> rows = recentRows(watcher->result());
+        watcher->deleteLater();
+        m_recentTable->setRows(rows);
+        if (m_recentDialog)
+            m_recentDialog->table()->setRows(rows);
+        if (std::exchange(m_recentCheckAgain, false))
+            refreshRecentInBackground();
+    });
+    watcher->setFuture(QtConcurrent::run([sources = recentSources()] { return readRecentDocuments(sources); }));
 }
 
 RecentDialog *HomeWindow::showRecentDialog()

@@ -40,8 +40,9 @@ void HomeWindow::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     keepFrameOnScreen();
-    // The editions change their lists while the home screen waits in the background.
-    refreshRecent();
+    // The editions change their lists while the home screen waits in the background; a slow or
+    // hung folder must not hold the window, so the rows come when the files have answered.
+    refreshRecentInBackground();
 }
 
 void HomeWindow::keepFrameOnScreen()

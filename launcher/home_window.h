@@ -38,6 +38,8 @@ public:
     void openDocumentFile(const QString &path);
     // Reads the recent stores again and shows what they hold.
     void refreshRecent();
+    // The same without waiting: the rows shown stay until the stores and files have answered.
+    void refreshRecentInBackground();
     // The "View All Recent Files" dialog, opened or brought to the front.
     RecentDialog *showRecentDialog();
 
@@ -75,6 +77,8 @@ private:
     QListWidget *m_sidebar = nullptr;
     RecentTable *m_recentTable = nullptr;
     QPointer<RecentDialog> m_recentDialog;
+    bool m_recentCheckRunning = false;
+    bool m_recentCheckAgain = false; // asked for while one ran: its stores may be older than the ask
     QComboBox *m_templateCombo = nullptr;
     bool m_frameChecked = false;
     tavrin::LaunchSetup m_launchSetup;

@@ -4,9 +4,16 @@
 #include "launch_map.h"
 #include "recent_store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -28,6 +35,32 @@ const EditionStore kEditions[] = {
 
 // The launcher's own application name, whatever the running program is called (tests).
 const char kLauncherName[] = "TAVRIN Meridel";
+
+// Workers of their own: a file on a hung mount holds one of these, never a thread others need.
+// Never destroyed, so that the program's exit does not wait for a hung look.
+QThreadPool *checkPool()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(16);
+        created->setExpiryTimeout(5000);
+        return created;
+    }();
+    return pool;
+}
+
+// The files a worker is still looking at, across calls.
+QMutex &inFlightMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSet<QString> &inFlight()
+{
+    static QSet<QString> paths;
+    return paths;
+}
 
 } // namespace
 
@@ -51,14 +84,78 @@ QString recentStoreFor(const QString &moduleId)
     return Tavrin::RecentStore::settingsPathOf(QString::fromLatin1(kLauncherName));
 }
 
-QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources)
+RecentFileAnswer probeRecentFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const bool exists = info.isFile();
+    return {exists, exists ? info.lastModified() : QDateTime()};
+}
+
+QString notReachableText()
+{
+    return QStringLiteral("not reachable");
+}
+
+QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources, int timeLimitMs,
+                                          const RecentFileProbe &probe)
 {
     QList<RecentDocument> documents;
     for (const RecentSource &source : sources) {
-        for (const QString &path : Tavrin::RecentStore::load(source.file)) {
-            const QFileInfo info(path);
-            const bool exists = info.isFile();
-            documents << RecentDocument{path, source.moduleId, exists, exists ? info.lastModified() : QDateTime()};
+        for (const QString &path : Tavrin::RecentStore::load(source.file))
+            documents << RecentDocument{path, source.moduleId, false, QDateTime(), false};
+    }
+
+    // Shared with the workers, which may outlive this call when a file never answers.
+    struct Round
+    {
+        QMutex mutex;
+        QWaitCondition answered;
+        QHash<QString, RecentFileAnswer> answers;
+        int outstanding = 0;
+    };
+    const auto round = std::make_shared<Round>();
+    QSet<QString> asked;
+    for (const RecentDocument &document : std::as_const(documents)) {
+        if (asked.contains(document.path))
+            continue;
+        asked.insert(document.path);
+        {
+            const QMutexLocker busy(&inFlightMutex());
+            if (inFlight().contains(document.path))
+                continue; // still hanging since an earlier look: not reachable now either
+            inFlight().insert(document.path);
+        }
+        {
+            const QMutexLocker locker(&round->mutex);
+            ++round->outstanding;
+        }
+        const QString path = document.path;
+        checkPool()->start([round, path, probe] {
+            const RecentFileAnswer answer = probe(path);
+            {
+                const QMutexLocker busy(&inFlightMutex());
+                inFlight().remove(path);
+            }
+            const QMutexLocker locker(&round->mutex);
+            round->answers.insert(path, answer);
+            --round->outstanding;
+            round->answered.wakeAll();
+        });
+    }
+    QHash<QString, RecentFileAnswer> answers;
+    {
+        QMutexLocker locker(&round->mutex);
+        const QDeadlineTimer deadline(timeLimitMs);
+        while (round->outstanding > 0 && round->answered.wait(&round->mutex, deadline)) {
+        }
+        answers = round->answers;
+    }
+    for (RecentDocument &document : documents) {
+        const auto found = answers.constFind(document.path);
+        document.reachable = found != answers.cend();
+        if (document.reachable) {
+            document.exists = found->exists;
+            document.modified = found->modified;
         }
     }
     return documents;
@@ -78,9 +175,10 @@ QList<RecentRow> recentRows(const QList<RecentDocument> &documents)
         row.name = info.fileName();
         row.type = info.suffix().toUpper();
         row.location = QDir::toNativeSeparators(info.absolutePath());
-        row.missing = !document.exists;
-        row.modified = row.missing ? QString() : recentDateText(document.modified);
-        row.sortTime = row.missing ? -1 : document.modified.toMSecsSinceEpoch();
+        row.unreachable = !document.reachable;
+        row.missing = document.reachable && !document.exists;
+        row.modified = row.unreachable ? notReachableText() : row.missing ? QString() : recentDateText(document.modified);
+        row.sortTime = row.missing || row.unreachable ? -1 : document.modified.toMSecsSinceEpoch();
         row.moduleId = moduleForDocument(document.path);
         if (row.moduleId.isEmpty())
             row.moduleId = document.moduleId;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The home screen's recent documents: the union of the editions' recent stores (and the
 // launcher's own, for the PDFs it opens), read cheaply (no engine, no process) and turned into
 // table rows as plain values.
@@ -25,7 +27,21 @@ struct RecentDocument
     QString moduleId; // the module of the store the entry came from
     bool exists = false;
     QDateTime modified; // invalid when the file is missing
+    bool reachable = true; // false: looking at the file did not answer within the time limit
 };
+
+// What looking at one file found.
+struct RecentFileAnswer
+{
+    bool exists = false;
+    QDateTime modified;
+};
+
+// Looks at one file; runs on a worker thread, and may block for good on a hung mount.
+using RecentFileProbe = std::function<RecentFileAnswer(const QString &path)>;
+
+// The file system's answer.
+RecentFileAnswer probeRecentFile(const QString &path);
 
 // One row of the recent files table.
 struct RecentRow
@@ -38,8 +54,15 @@ struct RecentRow
     QString moduleId; // what opens it: by suffix, else the module of its store; empty for samples
     qint64 sortTime = -1; // ms since the epoch, -1 when missing or unknown
     bool missing = false;
+    bool unreachable = false; // its folder did not answer in time: shown, not judged missing
     bool sample = false;
 };
+
+// How long the files of the recent list may take to answer, all together.
+constexpr int kRecentCheckMs = 1000;
+
+// The text a row whose file did not answer shows in place of its date.
+QString notReachableText();
 
 // The stores of the three editions, then the launcher's own, in the current (test or real) home.
 QList<RecentSource> recentSources();
@@ -48,8 +71,12 @@ QList<RecentSource> recentSources();
 // the launcher's own.
 QString recentStoreFor(const QString &moduleId);
 
-// Reads every store and looks at each entry's file.
-QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources);
+// Reads every store and looks at each entry's file, never on the calling thread: the files are
+// looked at side by side by workers, and one that has not answered after `timeLimitMs` (a hung
+// network or FUSE mount) is given as not reachable. A file still not answering from an earlier
+// call is not looked at again meanwhile.
+QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources, int timeLimitMs = kRecentCheckMs,
+                                          const RecentFileProbe &probe = probeRecentFile);
 
 // The rows: each path once (the first store that holds it wins), newest modification first,
 // missing files after the others in store order; the four sample rows when there is no entry.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the suite and starts the launcher.
+# Builds every program of the suite (launcher, editions, Export, Print Center, Settings) and
+# starts the launcher.
 #   run-launcher.sh                      on the current display (under Xvfb when there is none)
 #   run-launcher.sh --screenshot FILE    under a private Xvfb: saves the home window to FILE and exits
 set -eu
@@ -12,7 +13,7 @@ fi
 
 "$root/scripts/install-deps.sh" run
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target tavrin-meridel screen-grab
+cmake --build "$build" -j"$(nproc)" --target tavrin-programs screen-grab
 
 launcher="$build/bin/tavrin-meridel"
 if [ -z "$shot" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

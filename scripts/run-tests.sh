@@ -9,21 +9,8 @@ all_tiers="unit x11 engine wine"
 
 "$root/scripts/install-deps.sh" test || exit 1
 
-# Every tier named must have tests: a tier that configures to nothing would otherwise pass.
-check_tiers() { # build folder, tiers
-    folder=$1 tiers_ok=0
-    shift
-    for tier in "$@"; do
-        count=$(ctest --test-dir "$folder" -N -L "^$tier\$" | sed -n 's/^Total Tests: //p')
-        if [ "${count:-0}" -eq 0 ]; then
-            echo "run-tests: the $tier tier has no tests in $folder" >&2
-            tiers_ok=1
-        else
-            echo "run-tests: $tier tier: $count tests"
-        fi
-    done
-    return $tiers_ok
-}
+# shellcheck source=lib/check-tiers.sh
+. "$root/scripts/lib/check-tiers.sh"
 
 # Both builds batch each library's files into a few compilations (CMake's unity build), and the
 # plain build keeps only line tables as debug information, enough for a backtrace; the sanitizer

@@ -37,7 +37,9 @@ EngineProfile suiteEngineProfile(const QString &applicationDir)
 
 bool profileInUse(const EngineProfile &profile)
 {
-    return QFileInfo::exists(profile.lockFile);
+    // A lock left by an engine that was killed keeps nothing: only a live engine on it counts,
+    // as for the profile reset.
+    return QFileInfo::exists(profile.lockFile) && suiteEngineRunning(profile);
 }
 
 bool suiteEngineRunning(const EngineProfile &profile)
@@ -57,6 +59,7 @@ ProfilePreparation prepareEngineProfile(const EngineProfile &profile, const QStr
         preparation.inUse = true;
         return preparation;
     }
+    preparation.staleLock = QFileInfo::exists(profile.lockFile);
     if (!canCreateFilesIn(profile.root) || !canCreateFilesIn(profile.userFolder)) {
         preparation.problem = QStringLiteral("its folder %1 cannot be written").arg(profile.userFolder);
         return preparation;
@@ -81,6 +84,9 @@ QStringList preparationLogLines(const EngineProfile &profile, const ProfilePrepa
     }
     if (preparation.inUse)
         lines << QStringLiteral("engine profile in use by a running engine; branding left as it is");
+    if (preparation.staleLock)
+        lines << QStringLiteral("engine profile lock %1 left by an engine that no longer runs; seeded as usual")
+                     .arg(profile.lockFile);
     if (preparation.seed.kind == SeedOutcome::ReplacedDamaged)
         lines << QStringLiteral("engine profile settings were damaged; kept aside as ") + preparation.seed.movedAside;
     if (preparation.seed.kind == SeedOutcome::NoSeed && !preparation.inUse)

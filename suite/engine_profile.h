@@ -21,7 +21,8 @@ struct EngineProfile
 EngineProfile suiteEngineProfile(const QString &applicationDir);
 
 // Whether an engine keeps the profile: it holds a lock there while it runs and rewrites the
-// settings file when it exits, so nothing else may write them meanwhile.
+// settings file when it exits, so nothing else may write them meanwhile. A lock that no live
+// engine holds (one was killed) does not count.
 bool profileInUse(const EngineProfile &profile);
 
 // Whether a suite engine instance is running right now on the profile (it then takes every
@@ -33,6 +34,7 @@ struct ProfilePreparation
 {
     bool usable = false;     // false: start the engine on its default profile instead
     bool inUse = false;      // an engine holds the profile; its settings were left alone
+    bool staleLock = false;  // a lock file no live engine holds; seeded all the same
     SeedOutcome seed;        // what seeding did, when it ran
     QString problem;         // why the profile is not usable
 };

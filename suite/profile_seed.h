@@ -16,10 +16,13 @@ struct RegistryMerge
     QString error;        // why `current` was refused
 };
 
-// Every item of `branding` (an item is identified by its oor:path and the names of the property
-// or nodes under it) replaces the item of `current` with the same identity in place, or is added
-// at the end; every other item of `current` is kept, in its order, with its text unchanged. The
-// branding's "ooSetupLastVersion" takes `engineVersion` when that is not empty. Pure.
+// Every property of `branding` (identified by its item's oor:path, the nodes down to it and its
+// name) replaces the same property of `current` where it stands, and the item's other properties
+// stay; a second copy of it is dropped. The properties not found are added as items at the end,
+// under the prefix `current` binds to the registry namespace. Everything else (comments,
+// processing instructions, escapes such as "&#xD;", layout) stays byte for byte; when nothing
+// would change, `xml` is `current` itself. The branding's "ooSetupLastVersion" takes
+// `engineVersion` when that is not empty. Pure.
 RegistryMerge mergeRegistryItems(const QByteArray &current, const QByteArray &branding, const QString &engineVersion);
 
 // The branding items alone as a new settings file (`engineVersion` as above). Pure.
@@ -43,7 +46,8 @@ struct SeedOutcome
 
 // Seeds `settingsFile` from the branding file `seedSource`: creates it when missing, merges into
 // it when well-formed, otherwise moves it aside as "<file>.damaged-<time>" (never deleting it)
-// and writes the seed. Every write is atomic. `now` names the damaged copy.
+// and writes the seed. The user's file is read as a stream and not written at all when it holds
+// the branding already. Every write is atomic. `now` names the damaged copy.
 SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSource, const QString &engineVersion,
                              const QDateTime &now);
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <functional>
 
 namespace Tavrin {
@@ -33,14 +34,15 @@ QStringList usableEntries(const QSettings &settings)
 
 // Reads the list, lets `change` edit it and writes it back, all under the store's lock. The lock
 // has a name of its own: QSettings locks "<file>.lock" itself while it writes.
-bool changeList(const QString &file, const std::function<void(QStringList &)> &change)
+bool changeList(const QString &file, const std::function<void(QStringList &)> &change,
+                int lockWaitMs = RecentStore::lockWaitMs)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     QLockFile lock(file + QStringLiteral(".recent-lock"));
     // Short, even retries: QLockFile's own wait doubles its pauses, so that under contention a
     // waiter tries only a handful of times before its time is up.
-    const QDeadlineTimer deadline(RecentStore::lockWaitMs);
-    while (!lock.tryLock(20)) {
+    const QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock(std::min(20, lockWaitMs))) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
     }
@@ -91,14 +93,22 @@ bool RecentStore::push(const QString &path)
 
 bool RecentStore::push(const QString &file, const QString &path)
 {
+    return push(file, path, lockWaitMs);
+}
+
+bool RecentStore::push(const QString &file, const QString &path, int lockWait)
+{
     if (isBlank(path))
         return false;
-    return changeList(file, [&path](QStringList &paths) {
-        paths.removeAll(path);
-        paths.prepend(path);
-        if (paths.size() > maxEntries)
-            paths.resize(maxEntries);
-    });
+    return changeList(
+        file,
+        [&path](QStringList &paths) {
+            paths.removeAll(path);
+            paths.prepend(path);
+            if (paths.size() > maxEntries)
+                paths.resize(maxEntries);
+        },
+        lockWait);
 }
 
 bool RecentStore::remove(const QString &path)

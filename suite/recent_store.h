@@ -8,7 +8,8 @@ namespace Tavrin {
 // An edition's list of recently opened documents, most recent first, in "tavrin-suite.ini" under
 // the per-user application-data folder. Every call reads the file afresh. Each change reads,
 // changes and writes the list while holding a lock file beside it, so that programs running at the
-// same time never lose each other's entries; a change that cannot get the lock in time is dropped.
+// same time never lose each other's entries; a change that cannot get the lock in time returns
+// false (RecentStoreWriter retries a push off the GUI thread until it lands).
 // The calls without a file work on this program's own store; those with one work on the store at
 // that file, which the home screen uses to read and change the editions' stores.
 class RecentStore
@@ -34,6 +35,8 @@ public:
     // returning. An empty path is never stored. Returns whether the list was written.
     static bool push(const QString &path);
     static bool push(const QString &file, const QString &path);
+    // The same, waiting at most `lockWait` ms for the lock (0: one try).
+    static bool push(const QString &file, const QString &path, int lockWait);
     // Removes every entry equal to `path`.
     static bool remove(const QString &path);
     static bool remove(const QString &file, const QString &path);

@@ -5,6 +5,7 @@
 #include "pdf_export_job.h"
 #include "print_job.h"
 #include "recent_store.h"
+#include "recent_store_writer.h"
 #include "sweep_owner.h"
 #include "window_fit.h"
 
@@ -94,8 +95,13 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
     , m_kind(kind)
     , m_brand(brandFor(kind))
     , m_engine(new EngineAdapter(engineSources, this))
+    , m_recentWriter(new RecentStoreWriter(this))
 {
     connect(m_engine, &EngineAdapter::engineError, this, &DocWindow::onEngineError);
+    // A document that could not go into the recent list is said, never dropped quietly.
+    connect(m_recentWriter, &RecentStoreWriter::failed, this, [this](const QString &, const QString &reason) {
+        setStatus(QStringLiteral("The recent documents list was not updated: ") + reason + QLatin1Char('.'));
+    });
     setWindowTitle(m_brand.displayName);
     setWindowIcon(brandIcon(m_brand));
     // Until the window manager's frame is known, a frame of the style's title bar and edges.
@@ -331,7 +337,7 @@ void DocWindow::openPath(const QString &path)
         return;
     }
     m_currentFile = check.absolutePath;
-    RecentStore::push(check.absolutePath);
+    m_recentWriter->push(RecentStore::settingsPath(), check.absolutePath);
     openEngineFor(check.absolutePath);
 }
 

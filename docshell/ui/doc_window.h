@@ -19,6 +19,8 @@ class PrintJob;
 
 namespace Tavrin {
 
+class RecentStoreWriter;
+
 class PdfExportJob;
 
 // The one window of an edition: a branded launch pad that hands every document to the engine.
@@ -74,6 +76,7 @@ private:
     AppKind m_kind;
     Brand m_brand;
     EngineAdapter *m_engine;
+    RecentStoreWriter *m_recentWriter;
     QString m_currentFile;
     ExportRouteSource m_exportRoute;
     QPointer<PdfExportJob> m_export;

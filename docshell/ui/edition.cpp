@@ -1,6 +1,7 @@
 #include "edition.h"
 
 #include "doc_window.h"
+#include "program_arguments.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,9 +47,8 @@ int runEdition(int argc, char **argv, AppKind kind)
 {
     QApplication app(argc, argv);
     applyEditionIdentity(editionFor(kind));
-    // arguments() rather than argv: Qt has removed its own options from it, and on Windows it is
-    // the wide command line, so names outside the code page survive.
-    DocWindow window(kind, startupDocument(QCoreApplication::arguments()));
+    // Read after the application object: Qt has taken its own options out of argv by then.
+    DocWindow window(kind, startupDocument(tavrin::platform::programArguments(argc, argv)));
     window.show();
     return app.exec();
 }

@@ -2,9 +2,17 @@
 
 namespace tavrin::test {
 
+bool runsUnderCi(const QString &value)
+{
+    // CI services set CI to "true", "1" or a name of their own; only an explicit no is no.
+    const QString trimmed = value.trimmed();
+    return !trimmed.isEmpty() && trimmed.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0
+        && trimmed != QLatin1String("0") && trimmed.compare(QLatin1String("no"), Qt::CaseInsensitive) != 0;
+}
+
 bool skipsAreFailures()
 {
-    return qEnvironmentVariable("CI").compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return runsUnderCi(qEnvironmentVariable("CI"));
 }
 
 } // namespace tavrin::test

@@ -4,6 +4,7 @@
 #include "pdf_export.h"
 #include "pdf_export_job.h"
 
+#include "fake_program.h"
 #include "temp_home.h"
 #include "window_driver.h"
 #include "x11_processes.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUrl>
@@ -111,18 +113,33 @@ private slots:
         m_windowDocument = document; // left open for the next test
     }
 
-    // With the user's engine open, the export runs an engine of its own on a throw-away profile:
-    // it is never handed to the open one, which stays as it was.
+    // With the user's own engine open (on its own profile, not the suite's), the export is never
+    // handed to it: the open one stays as it was and never sees the exported document.
     void exportBesideARunningEngine()
     {
         QVERIFY2(!m_windowDocument.isEmpty(), "needs the Writer window of the previous test");
-        const QList<qint64> gui = processesWithArgument(m_windowDocument);
+        const QString userProfile =
+            QUrl::fromLocalFile(m_home.filePath(QStringLiteral("own-engine-profile"))).toString(QUrl::FullyEncoded);
+        const QString opened = makeEngineDocument(m_docs, QStringLiteral("Open beside.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-OPEN-BESIDE"));
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(QProcess::startDetached(QStringLiteral("/usr/bin/soffice"),
+                                        {"-env:UserInstallation=" + userProfile, "--writer", "--norestore", opened}));
+        QVERIFY(!waitForWindowTitle(QStringLiteral("Open beside"), 120000).isEmpty());
+        const QList<qint64> gui = processesWithArgument(userProfile);
         QVERIFY(!gui.isEmpty());
         const QString source = makeEngineDocument(m_docs, QStringLiteral("Zweites Dokument ä.docx"),
                                                   QStringLiteral("docx"), QStringLiteral("TAVRIN-MARKER-BESIDE"));
         QVERIFY(!source.isEmpty());
         const QString target = m_home.filePath(QStringLiteral("Exports/beside.pdf"));
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+
+        // Every engine program started from here on goes through a recorder that hands it on.
+        const FakeProgram recorder(m_home.filePath(QStringLiteral("recorder/soffice")),
+                                   QStringLiteral("exec /usr/bin/soffice \"$@\""));
+        QVERIFY(recorder.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(recorder.path()));
+        const auto restoreEngine = qScopeGuard([] { qunsetenv("TAVRIN_SOFFICE"); });
 
         BoxRecorder boxes;
         // A new document in the running engine, then the export of another file through the window.
@@ -139,9 +156,31 @@ private slots:
         QVERIFY(boxes.boxes().isEmpty());
         QVERIFY2(pdfText(target).contains(QStringLiteral("TAVRIN-MARKER-BESIDE")), qPrintable(pdfText(target)));
         QVERIFY(processesWithArgument(source).isEmpty());
-        // The open engine is still there and never saw the export's document.
+        // The open engine is still there and never saw the export's document: each start that
+        // named it was a conversion on a profile other than the open engine's (the suite's
+        // engine, from the window, may take it: that is the suite's own).
         for (const qint64 pid : gui)
             QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+        QStringList openProfiles;
+        for (const qint64 pid : gui) {
+            QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            QVERIFY(cmdline.open(QIODevice::ReadOnly));
+            for (const QByteArray &argument : cmdline.readAll().split('\0')) {
+                if (argument.startsWith("-env:UserInstallation="))
+                    openProfiles << QString::fromUtf8(argument);
+            }
+        }
+        int conversions = 0;
+        for (const ProgramRecord &run : recorder.runs()) {
+            if (!run.arguments.contains(QFileInfo(source).absoluteFilePath()))
+                continue;
+            ++conversions;
+            QVERIFY2(run.arguments.contains(QStringLiteral("--convert-to")), qPrintable(run.arguments.join(' ')));
+            const QStringList profile = run.arguments.filter(QStringLiteral("-env:UserInstallation="));
+            QCOMPARE(profile.size(), 1);
+            QVERIFY2(!openProfiles.contains(profile.first()), qPrintable(profile.first()));
+        }
+        QCOMPARE(conversions, 1);
         stopOurEngines();
         QVERIFY(processesWithArgument(m_home.path()).isEmpty());
     }

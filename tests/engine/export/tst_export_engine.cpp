@@ -64,8 +64,9 @@ private slots:
 
     void cleanupTestCase() { stopOurEngines(); }
 
-    // Three real documents of three kinds, one with a hostile name, and a damaged one: one engine
-    // run converts them; the damaged one is reported and sets the exit status.
+    // Three real documents of three kinds, one with a hostile name, a damaged one and random bytes
+    // named as a document: one engine run converts the three; the other two never reach the
+    // engine (which would draw the bytes as text), are reported and set the exit status.
     void batchWithHostileAndDamaged()
     {
         const QString hostile = QStringLiteral("-lead & 'single' \"double\" \u00E9t\u00E9 \u6771\u4EAC.pptx");
@@ -78,6 +79,12 @@ private slots:
         QVERIFY(!text.isEmpty() && !sheet.isEmpty() && !slides.isEmpty());
         const QString damaged = m_docs + QStringLiteral("/Damaged.docx");
         QVERIFY(writeTestFile(damaged, readTestFile(text).left(300)));
+        // Bytes the engine would read as plain text and draw as pages of garbage.
+        QByteArray noise(6000, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        const QString random = m_docs + QStringLiteral("/Random.docx");
+        QVERIFY(writeTestFile(random, noise));
 
         const QString out = m_home.filePath(QStringLiteral("Exported files"));
         const QString unrelated = out + QStringLiteral("/notes.txt");
@@ -90,15 +97,15 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const ProgramRun run =
             runExportProgram({QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out, text,
-                              damaged, slides, sheet});
+                              damaged, random, slides, sheet});
         qunsetenv("TAVRIN_SOFFICE");
 
         QCOMPARE(run.exitCode, 1);
         const QString slidesPdf = out + QLatin1Char('/') + QFileInfo(hostile).completeBaseName() + QStringLiteral(".pdf");
         QStringList expected{QStringLiteral("ok ") + out + QStringLiteral("/Report one.pdf"),
                              QStringLiteral("ok ") + out + QStringLiteral("/Budget.pdf"), QStringLiteral("ok ") + slidesPdf,
-                             QStringLiteral("failed %1: the engine could not read it (damaged, or not a document it knows)")
-                                 .arg(damaged)};
+                             QStringLiteral("failed %1: damaged or not a Word file").arg(damaged),
+                             QStringLiteral("failed %1: damaged or not a Word file").arg(random)};
         QStringList printed = run.lines;
         printed.sort();
         expected.sort();
@@ -115,6 +122,27 @@ private slots:
         QCOMPARE(filesIn(out), (QStringList{QFileInfo(slidesPdf).fileName(), QStringLiteral("Budget.pdf"),
                                             QStringLiteral("Report one.pdf"), QStringLiteral("notes.txt")}));
         QVERIFY(processesWithArgument(out).isEmpty());
+    }
+
+    // An output folder reached through a link to the document's own folder: the engine would
+    // redraw the document over itself, so the export refuses it, like the plain folder.
+    void replaceThroughALinkedFolder()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("Linked"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString source = makeEngineDocument(folder, QStringLiteral("Own.docx"), QStringLiteral("docx"),
+                                                  QStringLiteral("TAVRIN-MARKER-OWN"));
+        QVERIFY(!source.isEmpty());
+        const QByteArray original = readTestFile(source);
+        const QString link = m_home.filePath(QStringLiteral("LINK"));
+        QVERIFY(QFile::link(folder, link));
+        const ProgramRun run = runExportProgram({QStringLiteral("--to"), QStringLiteral("docx"), QStringLiteral("--replace"),
+                                                 QStringLiteral("--outdir"), link, source});
+        QCOMPARE(run.lines, QStringList{QStringLiteral("failed %1: the result would replace the document itself (%2/Own.docx)")
+                                            .arg(source, link)});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(readTestFile(source), original);
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("Own.docx")});
     }
 
     // A suite engine instance holds the suite profile with a document open: the export still

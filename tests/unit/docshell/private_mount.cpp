@@ -26,10 +26,11 @@ PrivateMount::~PrivateMount()
     ::umount2(m_folder.toLocal8Bit().constData(), MNT_DETACH);
 }
 
-std::unique_ptr<PrivateMount> PrivateMount::tmpfs(const QString &folder)
+std::unique_ptr<PrivateMount> PrivateMount::tmpfs(const QString &folder, const QByteArray &size)
 {
     const QByteArray target = folder.toLocal8Bit();
-    if (!inPrivateNamespace() || ::mount("tavrin-test", target.constData(), "tmpfs", 0, "size=16m,mode=0700") != 0)
+    const QByteArray options = "size=" + size + ",mode=0700";
+    if (!inPrivateNamespace() || ::mount("tavrin-test", target.constData(), "tmpfs", 0, options.constData()) != 0)
         return nullptr;
     return std::unique_ptr<PrivateMount>(new PrivateMount(folder));
 }

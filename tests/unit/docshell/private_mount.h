@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -9,8 +10,9 @@
 class PrivateMount
 {
 public:
-    // A fresh, empty tmpfs over `folder`; null when this process cannot mount.
-    static std::unique_ptr<PrivateMount> tmpfs(const QString &folder);
+    // A fresh, empty tmpfs of `size` (as mount(8) takes it) over `folder`; null when this process
+    // cannot mount.
+    static std::unique_ptr<PrivateMount> tmpfs(const QString &folder, const QByteArray &size = "16m");
     // `folder` itself again, read-only: even root cannot create entries in it. Null when this
     // process cannot mount.
     static std::unique_ptr<PrivateMount> readOnly(const QString &folder);

@@ -8,6 +8,7 @@
 #include "window_driver.h"
 
 #include <QLabel>
+#include <QLockFile>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMenu>
@@ -200,6 +201,23 @@ private slots:
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().arguments, expected);
         }
+        QVERIFY(m_boxes->boxes().isEmpty());
+    }
+
+    // Another program holds the recent store while a document opens: the window opens it at
+    // once, and the entry lands as soon as the store is free, not dropped after a wait.
+    void busyRecentStoreKeepsTheEntry()
+    {
+        const QString document = m_home->filePath(QStringLiteral("d/busy.docx"));
+        QVERIFY(writeTestFile(document, "document"));
+        auto held = std::make_unique<QLockFile>(RecentStore::settingsPath() + QStringLiteral(".recent-lock"));
+        QVERIFY(held->tryLock(0));
+        DocWindow window(Write, document, fakeEngine());
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opened in engine: ") + document);
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1);
+        QCOMPARE(RecentStore::load(), QStringList());
+        held.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(RecentStore::load(), QStringList{document}, kEventTimeoutMs);
         QVERIFY(m_boxes->boxes().isEmpty());
     }
 

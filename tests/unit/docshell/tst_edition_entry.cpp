@@ -47,6 +47,29 @@ private slots:
         // Started from the document's folder: the engine and the recent list get the absolute path.
         QTest::newRow("relative name") << write << "Tavrin Write" << QStringList{"rel.docx"}
                                        << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/rel.docx"};
+        // Names made only of a character that shows nothing, given from the document's folder.
+        const struct
+        {
+            const char *label;
+            QString name;
+        } invisible[] = {
+            {"zero width space", QStringLiteral("\u200B")},
+            {"zero width non-joiner", QStringLiteral("\u200C")},
+            {"zero width joiner", QStringLiteral("\u200D")},
+            {"byte order mark", QStringLiteral("\uFEFF")},
+            {"no-break space", QStringLiteral("\u00A0")},
+            {"word joiner", QStringLiteral("\u2060")},
+            {"ideographic space", QStringLiteral("\u3000")},
+            {"plain space", QStringLiteral(" ")},
+            {"two zero width spaces", QStringLiteral("\u200B\u200B")},
+            {"byte order mark, then a suffix", QStringLiteral("\uFEFF.docx")},
+            {"no-break space, then a suffix", QStringLiteral("\u00A0.docx")},
+        };
+        for (const auto &entry : invisible) {
+            QTest::addRow("relative name of only a %s", entry.label)
+                << write << "Tavrin Write" << QStringList{entry.name}
+                << QStringList{"--writer", "--nologo", "--nofirststartwizard", "--norestore", "<home>/d/" + entry.name};
+        }
     }
     void startupDocument()
     {

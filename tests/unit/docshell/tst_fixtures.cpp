@@ -58,7 +58,7 @@ private slots:
         auto mounted = PrivateMount::readOnly(dir.path());
         if (::geteuid() != 0) {
             QVERIFY(!mounted); // only root can mount; ordinary users lock folders by permissions
-            return;
+            TAVRIN_SKIP_UNLESS_CI("a read-only mount needs root");
         }
         QVERIFY(mounted);
         QVERIFY(!canCreateIn(dir.path()));
@@ -73,7 +73,7 @@ private slots:
         auto mounted = PrivateMount::tmpfs(dir.path());
         if (::geteuid() != 0) {
             QVERIFY(!mounted);
-            return;
+            TAVRIN_SKIP_UNLESS_CI("a private tmpfs needs root");
         }
         QVERIFY(mounted);
         QVERIFY(deviceOf(dir.path()) != deviceOf(QDir::tempPath()));

@@ -1,6 +1,8 @@
 #include "recent_store.h"
+#include "recent_store_writer.h"
 
 #include "ci_skip.h"
+#include "event_timeout.h"
 #include "temp_home.h"
 #include "unwritable_folder.h"
 
@@ -11,6 +13,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -291,6 +294,52 @@ private slots:
         held.unlock();
         QVERIFY(RecentStore::push(QStringLiteral("/d/b")));
         QCOMPARE(RecentStore::load(), QStringList({"/d/b", "/d/a"}));
+    }
+
+    // A busy store never blocks the caller and never loses the entry: a worker retries until
+    // the store is free, then it lands in front of what was there.
+    void busyStoreDefersUntilItLands()
+    {
+        RecentStore::push(QStringLiteral("/d/a"));
+        auto held = std::make_unique<QLockFile>(RecentStore::settingsPath() + QStringLiteral(".recent-lock"));
+        QVERIFY(held->tryLock(0));
+        RecentStoreWriter writer;
+        writer.setRetryTiming(50, 600000);
+        QSignalSpy deferred(&writer, &RecentStoreWriter::deferred);
+        QSignalSpy retried(&writer, &RecentStoreWriter::attemptFailed);
+        QSignalSpy landed(&writer, &RecentStoreWriter::landed);
+        QSignalSpy failed(&writer, &RecentStoreWriter::failed);
+        writer.push(RecentStore::settingsPath(), QStringLiteral("/d/b"));
+        QCOMPARE(deferred.size(), 1); // said before the call returned, which it did without waiting
+        QCOMPARE(writer.pending(), 1);
+        // The worker is trying, and the event loop of this thread runs meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(retried.size() >= 2, tavrin::test::kEventTimeoutMs);
+        QCOMPARE(RecentStore::load(), QStringList{QStringLiteral("/d/a")});
+        held.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(landed.size(), 1, tavrin::test::kEventTimeoutMs);
+        QCOMPARE(landed.first().at(0).toString(), QStringLiteral("/d/b"));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(writer.pending(), 0);
+        QCOMPARE(RecentStore::load(), QStringList({"/d/b", "/d/a"}));
+    }
+
+    // A store that stays busy past the writer's patience: the push is reported as failed, with a
+    // reason for the user, and the list is left as it was.
+    void busyStoreGivesUpAndSaysSo()
+    {
+        RecentStore::push(QStringLiteral("/d/a"));
+        QLockFile held(RecentStore::settingsPath() + QStringLiteral(".recent-lock"));
+        QVERIFY(held.tryLock(0));
+        RecentStoreWriter writer;
+        writer.setRetryTiming(20, 200);
+        QSignalSpy failed(&writer, &RecentStoreWriter::failed);
+        writer.push(RecentStore::settingsPath(), QStringLiteral("/d/b"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, tavrin::test::kEventTimeoutMs);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("/d/b"));
+        QCOMPARE(failed.first().at(1).toString(),
+                 QStringLiteral("another program kept the list of recent documents locked, so /d/b is not in it"));
+        QCOMPARE(writer.pending(), 0);
+        QCOMPARE(RecentStore::load(), QStringList{QStringLiteral("/d/a")});
     }
 
     // Editions started together: 8 processes push into one store at once; no entry is lost.

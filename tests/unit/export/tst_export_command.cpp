@@ -1,9 +1,13 @@
 #include "export_format.h"
 #include "export_plan.h"
 #include "export_request.h"
+#include "result_placement.h"
 
 #include "ci_skip.h"
 #include "fake_program.h"
+#include "private_mount.h"
+#include "sample_documents.h"
+#include "second_file_system.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -12,6 +16,10 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+
 using namespace tavrin;
 using namespace tavrin::test;
 
@@ -19,14 +27,19 @@ namespace {
 
 // A fake engine that converts like the real one: every argument after the "--outdir" value is a
 // source; it writes "<base>.<suffix of the filter>" into the output folder, a PDF or a zip package.
-// A source whose name holds "damaged" gets no result; one holding "crash" kills the engine there.
+// A source whose name holds "damaged" gets no result; one holding "crash" kills the engine there;
+// one holding "big" gets a PDF of a mebibyte; at one holding "hang" the engine writes its process
+// id into "engine.pid" beside the document and hangs.
 const QString kEngineShell = QStringLiteral(
     "out=; filter=; prev=; sources=0\n"
     "for a in \"$@\"; do\n"
     "  if [ \"$sources\" = 1 ]; then\n"
-    "    case \"$a\" in *crash*) kill -KILL $$;; *damaged*) continue;; esac\n"
+    "    case \"$a\" in *crash*) kill -KILL $$;; *damaged*) continue;;\n"
+    "      *hang*) echo $$ > \"${a%/*}/engine.pid\"; sleep 600;; esac\n"
     "    b=$(basename \"$a\"); ext=${filter%%:*}; f=\"$out/${b%.*}.$ext\"\n"
-    "    if [ \"$ext\" = pdf ]; then printf '%%PDF-1.4\\nPDF of %s\\n%0100d\\n%%%%EOF\\n' \"$a\" 0 > \"$f\"\n"
+    "    if [ \"$ext\" = pdf ]; then printf '%%PDF-1.4\\nPDF of %s\\n%0100d\\n' \"$a\" 0 > \"$f\"\n"
+    "      case \"$a\" in *big*) head -c 1048576 /dev/zero >> \"$f\";; esac\n"
+    "      printf '%%%%EOF\\n' >> \"$f\"\n"
     "    else printf 'PK\\003\\004 %s %0100d PK\\005\\006\\n' \"$a\" 0 > \"$f\"; fi\n"
     "    continue\n"
     "  fi\n"
@@ -60,7 +73,7 @@ FileFacts factsOf(const QStringList &files)
 {
     const QSet<QString> set(files.cbegin(), files.cend());
     return {[set](const QString &path) { return set.contains(path); },
-            [set](const QString &path) { return set.contains(path); }};
+            [set](const QString &path) { return set.contains(path); }, {}, {}, {}};
 }
 
 } // namespace
@@ -145,6 +158,9 @@ private slots:
                                         << false;
         QTest::newRow("missing value") << QStringList{"a.odt", "--outdir"} << "" << "" << false << QStringList{"a.odt"}
                                        << "--outdir needs a value" << false;
+        QTest::newRow("time limit not a number") << QStringList{"--timeout", "soon", "a.odt"} << "" << "" << false
+                                                 << QStringList{} << "--timeout needs a whole number of seconds above 0"
+                                                 << false;
         QTest::newRow("unknown option") << QStringList{"-p.docx"} << "" << "" << false << QStringList{}
                                         << "unknown option \"-p.docx\"" << false;
     }
@@ -338,6 +354,12 @@ private slots:
             << QStringList{"failed <w>/a.docx: a text document cannot be exported as ods, which is for spreadsheets",
                            "ok <w>/o/b.ods"}
             << 1 << 1 << "ods" << QStringList{"o/b.ods"};
+        QTest::newRow("damaged documents never reach the engine")
+            << QStringList{"random.docx", "b.docx", "random.ods", "random.pdf"} << QStringList{} << QStringList{"--to", "pdf"}
+            << QStringList{"failed <w>/random.docx: damaged or not a Word file", "ok <w>/b.pdf",
+                           "failed <w>/random.ods: damaged or not an OpenDocument spreadsheet file",
+                           "failed <w>/random.pdf: damaged or not a PDF file"}
+            << 1 << 1 << "pdf" << QStringList{"b.pdf"};
         QTest::newRow("nothing to convert starts no engine")
             << QStringList{} << QStringList{} << QStringList{"--to", "pdf", "gone.docx"}
             << QStringList{"failed <w>/gone.docx: no such document"} << 1 << 0 << "" << QStringList{};
@@ -362,7 +384,13 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const QString work = m_home->filePath(QStringLiteral("work"));
         QVERIFY(QDir().mkpath(work));
-        for (const QString &name : documents + existing)
+        for (const QString &name : documents) {
+            const QByteArray content = name.startsWith(QLatin1String("random"))
+                                           ? QByteArray("\x13\x88 not a package at all \xff\x01", 26)
+                                           : sampleDocument(QFileInfo(name).suffix(), "document " + name.toUtf8());
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + name, content));
+        }
+        for (const QString &name : existing)
             QVERIFY(writeTestFile(work + QLatin1Char('/') + name, "document " + name.toUtf8()));
 
         const ProgramRun run = runExportProgram(options + documents, work);
@@ -416,6 +444,203 @@ private slots:
         QCOMPARE(left, allowed);
     }
 
+    // The result lands only by a rename inside the target's folder: links and read-only files
+    // are refused alike on the temporary folder's file system and on another one.
+    void placement_data()
+    {
+        QTest::addColumn<bool>("otherFileSystem");
+        QTest::addColumn<QString>("before"); // "none", "file", "link", "read-only"
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("failure");
+        const QString link = QStringLiteral("it is a link to another file, and links are never written through");
+        const QString readOnly = QStringLiteral("it is read-only, so it was not replaced");
+        for (const bool other : {false, true}) {
+            const char *where = other ? "other file system" : "same file system";
+            QTest::addRow("%s: new target", where) << other << "none" << false << "";
+            QTest::addRow("%s: existing kept", where) << other << "file" << false
+                                                      << "it exists; use --replace to overwrite it";
+            QTest::addRow("%s: existing replaced", where) << other << "file" << true << "";
+            QTest::addRow("%s: link refused", where) << other << "link" << true << link;
+            QTest::addRow("%s: link kept without replace", where) << other << "link" << false << link;
+            QTest::addRow("%s: read-only refused", where) << other << "read-only" << true << readOnly;
+        }
+    }
+    void placement()
+    {
+        QFETCH(bool, otherFileSystem);
+        QFETCH(QString, before);
+        QFETCH(bool, replace);
+        QFETCH(QString, failure);
+        std::unique_ptr<QTemporaryDir> other;
+        if (otherFileSystem) {
+            const QString second = secondFileSystemFolder();
+            if (second.isEmpty())
+                TAVRIN_SKIP_UNLESS_CI("no second file system on this machine");
+            other = std::make_unique<QTemporaryDir>(second + QStringLiteral("/placement-XXXXXX"));
+            QVERIFY(other->isValid());
+        }
+        const QString folder = other ? other->path() : m_home->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString produced = m_home->filePath(QStringLiteral("engine-out/a.pdf"));
+        QVERIFY(writeTestFile(produced, "%PDF-new"));
+        const QString target = folder + QStringLiteral("/a.pdf");
+        const QString outside = m_home->filePath(QStringLiteral("elsewhere/linked.pdf"));
+        QVERIFY(writeTestFile(outside, "outside"));
+        if (before == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside, target));
+        } else if (before != QLatin1String("none")) {
+            QVERIFY(writeTestFile(target, "old"));
+            if (before == QLatin1String("read-only"))
+                QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+
+        QCOMPARE(placeResult(produced, target, replace), failure);
+        if (failure.isEmpty())
+            QCOMPARE(readTestFile(target), QByteArray("%PDF-new"));
+        else if (before != QLatin1String("link"))
+            QCOMPARE(readTestFile(target), QByteArray("old"));
+        QCOMPARE(QFileInfo(target).isSymLink(), before == QLatin1String("link"));
+        QCOMPARE(readTestFile(outside), QByteArray("outside"));
+        // Nothing half-placed is left beside the target.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("a.pdf")});
+    }
+
+    // An output folder that is a link to the document's own folder: the result would be the
+    // document itself, so it is refused before any conversion, as with the plain folder.
+    void outputFolderLinkedToTheSource_data()
+    {
+        QTest::addColumn<QString>("outDir");
+        QTest::newRow("plain folder") << "";
+        QTest::newRow("link to the folder") << "LINK";
+        QTest::newRow("link inside a link") << "LINK/../LINK";
+    }
+    void outputFolderLinkedToTheSource()
+    {
+        QFETCH(QString, outDir);
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        QVERIFY(writeTestFile(work + QStringLiteral("/doc.pdf"), "%PDF-1.4 the user's document %%EOF"));
+        QVERIFY(QFile::link(work, work + QStringLiteral("/LINK")));
+        const QString out = outDir.isEmpty() ? work : work + QLatin1Char('/') + outDir;
+        const ProgramRun run = runExportProgram({QStringLiteral("--to"), QStringLiteral("pdf"), QStringLiteral("--replace"),
+                                                 QStringLiteral("--outdir"), out, QStringLiteral("doc.pdf")},
+                                                work);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines, QStringList{QStringLiteral("failed %1/doc.pdf: the result would replace the document itself (%2/doc.pdf)")
+                                            .arg(work, QDir::cleanPath(out))});
+        QCOMPARE(readTestFile(work + QStringLiteral("/doc.pdf")), QByteArray("%PDF-1.4 the user's document %%EOF"));
+        QCOMPARE(engine.runs().size(), 0);
+    }
+
+    // A disk that fills up while the result is written: no part of a file is left at the target,
+    // so the next export is not refused by a broken file, and the other documents still land.
+    void fullDisk()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountPoint.isValid());
+        const auto mounted = PrivateMount::tmpfs(mountPoint.path(), "256k");
+        if (!mounted)
+            TAVRIN_SKIP_UNLESS_CI("no small file system can be mounted here (needs root)");
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        for (const char *name : {"big.docx", "small.docx"})
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), sampleDocument(QStringLiteral("docx"))));
+        const QString out = mountPoint.path();
+        const ProgramRun run = runExportProgram({QStringLiteral("--outdir"), out, QStringLiteral("big.docx"),
+                                                 QStringLiteral("small.docx")},
+                                                work);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.lines.size(), 2);
+        QVERIFY2(run.lines.contains(QStringLiteral("ok %1/small.pdf").arg(out)), qPrintable(run.lines.join('\n')));
+        QVERIFY2(run.lines.filter(QStringLiteral("failed %1/big.docx: %2/big.pdf could not be written (").arg(work, out)).size() == 1,
+                 qPrintable(run.lines.join('\n')));
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("small.pdf")});
+    }
+
+    // An engine that hangs on one document: its run is ended at the time limit, that document
+    // fails, and the others are converted.
+    void hungEngine()
+    {
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        for (const char *name : {"a.docx", "hang.docx", "c.docx"})
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), sampleDocument(QStringLiteral("docx"))));
+        const ProgramRun run = runExportProgram({QStringLiteral("--timeout"), QStringLiteral("5"), QStringLiteral("a.docx"),
+                                                 QStringLiteral("hang.docx"), QStringLiteral("c.docx")},
+                                                work);
+        const qint64 enginePid = readTestFile(work + QStringLiteral("/engine.pid")).trimmed().toLongLong();
+        QVERIFY(enginePid > 0);
+        const auto engineGone = [enginePid] { return ::kill(pid_t(enginePid), 0) != 0 && errno == ESRCH; };
+        if (!engineGone()) {
+            ::kill(-pid_t(enginePid), SIGKILL); // never left behind by a failing run: its whole group
+            ::kill(pid_t(enginePid), SIGKILL);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QStringList printed = run.lines;
+        printed.sort();
+        QCOMPARE(printed, (QStringList{QStringLiteral("failed %1/hang.docx: the engine did not finish it within 5 seconds and was stopped").arg(work),
+                                       QStringLiteral("ok %1/a.pdf").arg(work), QStringLiteral("ok %1/c.pdf").arg(work)}));
+        QCOMPARE(engine.runs().size(), 2); // the documents after the hung one, in a run of their own
+        QTRY_VERIFY_WITH_TIMEOUT(engineGone(), kEventTimeoutMs);
+    }
+
+    // Asked to stop by a signal, the program ends its engine's whole process tree, removes its
+    // temporary folder, reports what was not done and exits as shells expect.
+    void stopSignals_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT) << 130;
+        QTest::newRow("termination") << int(SIGTERM) << 143;
+        QTest::newRow("hang-up") << int(SIGHUP) << 129;
+    }
+    void stopSignals()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), kEngineShell);
+        QVERIFY(engine.isValid());
+        const QString work = m_home->filePath(QStringLiteral("work"));
+        const QString temp = m_home->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temp));
+        QVERIFY(writeTestFile(work + QStringLiteral("/hang.docx"), sampleDocument(QStringLiteral("docx"))));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(work);
+        program.start(QStringLiteral(TAVRIN_EXPORT_PROGRAM), {QStringLiteral("hang.docx")});
+        QVERIFY(program.waitForStarted());
+        // The engine is at work (and hanging) once it has written its process id.
+        QTRY_VERIFY_WITH_TIMEOUT(readTestFile(work + QStringLiteral("/engine.pid")).endsWith('\n'), kEventTimeoutMs);
+        const qint64 enginePid = readTestFile(work + QStringLiteral("/engine.pid")).trimmed().toLongLong();
+        QVERIFY(enginePid > 0);
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        const bool ended = program.waitForFinished(kEventTimeoutMs);
+        const auto engineGone = [enginePid] { return ::kill(pid_t(enginePid), 0) != 0 && errno == ESRCH; };
+        const bool engineEnded = engineGone();
+        if (!engineEnded) {
+            ::kill(-pid_t(enginePid), SIGKILL); // never left behind by a failing run: its whole group
+            ::kill(pid_t(enginePid), SIGKILL);
+        }
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY(engineEnded);
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("failed %1/hang.docx: cancelled").arg(work));
+    }
+
     // On a terminal a progress line is rewritten in place and cleared before each result line.
     void progressOnATerminal()
     {
@@ -427,7 +652,8 @@ private slots:
         qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine.path()));
         const QString work = m_home->filePath(QStringLiteral("work"));
         for (const char *name : {"a.docx", "b.odt"})
-            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name), "document"));
+            QVERIFY(writeTestFile(work + QLatin1Char('/') + QLatin1String(name),
+                                  sampleDocument(QFileInfo(QLatin1String(name)).suffix())));
         QProcess terminal;
         terminal.setWorkingDirectory(work);
         terminal.start(script, {QStringLiteral("-qec"),

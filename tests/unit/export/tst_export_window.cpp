@@ -2,6 +2,7 @@
 
 #include "fake_program.h"
 #include "named_widget.h"
+#include "sample_documents.h"
 #include "temp_home.h"
 #include "test_files.h"
 
@@ -58,7 +59,7 @@ private:
         QStringList paths;
         for (const QString &name : names) {
             paths << m_home->filePath(QStringLiteral("docs/") + name);
-            if (!writeTestFile(paths.last(), "document"))
+            if (!writeTestFile(paths.last(), sampleDocument(QFileInfo(name).suffix())))
                 return {};
         }
         return paths;

@@ -456,22 +456,30 @@ private slots:
     void missingRowOffersRemoval()
     {
         const QString gone = m_docs + QStringLiteral("/gone.docx");
-        fillStore(storeOf("Tavrin Write"), {gone});
+        const QString kept = m_docs + QStringLiteral("/kept.docx");
+        writeAged(kept, 5);
+        fillStore(storeOf("Tavrin Write"), {gone, kept});
         showWindow();
         RecentTable *table = m_window->findChild<RecentTable *>();
 
+        QCOMPARE(table->rowAt(1)->path, gone); // a missing file comes after the present ones
         auto question = answerNextBox(QMessageBox::No);
-        doubleClickRow(table, 0);
+        doubleClickRow(table, 1);
         QVERIFY(question->contains(QStringLiteral("\u201Cgone.docx\u201D was not found")));
-        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{gone});
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), (QStringList{gone, kept}));
 
         question = answerNextBox(QMessageBox::Yes);
-        doubleClickRow(table, 0);
+        doubleClickRow(table, 1);
         QVERIFY(!question->isEmpty());
-        QVERIFY(RecentStore::load(storeOf("Tavrin Write")).isEmpty());
-        QVERIFY(table->rowAt(0)->sample);
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{kept});
+        QCOMPARE(table->rowAt(0)->path, kept);
         QVERIFY(logMessages().isEmpty());
-        QVERIFY(m_engine->runs().isEmpty());
+        // The proof that the missing file started nothing: the next start is the first the engine sees.
+        doubleClickRow(table, 0);
+        const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.last(), kept);
+        QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + kept);
     }
 
     // The sample rows open nothing.
@@ -624,7 +632,15 @@ private slots:
         QCOMPARE(box->text, QStringLiteral("Template file missing:\n%1\n\nRe-run the installer to repair.")
                                 .arg(QDir::toNativeSeparators(m_setup.applicationDir + QStringLiteral("/templates/invoice.fott"))));
         QCOMPARE(combo->currentIndex(), 0);
-        QVERIFY(m_engine->runs().isEmpty());
+        // The proof that the missing template started nothing: the blank document's start is the
+        // first the engine sees.
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(combo->findText(QStringLiteral("Blank Document")), 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QVERIFY2(!runs.first().arguments.join(QLatin1Char(' ')).contains(QLatin1String("invoice")),
+                 qPrintable(runs.first().arguments.join(QLatin1Char(' '))));
     }
 
     // Each shipped template is flat ODF text the engine reads as a text document, and its first

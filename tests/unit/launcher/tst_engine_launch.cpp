@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 #include <QtTest>
 
@@ -166,11 +168,32 @@ private slots:
         QVERIFY(merged.contains("<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>false</value>"));
         QVERIFY(!merged.contains("<value>true</value>"));
 
-        // While an engine holds the profile, its settings are its own.
+        // A lock left by an engine that was killed keeps nothing: the branding goes in, and the
+        // log does not claim an engine runs.
         QVERIFY(writeFile(m_profile.lockFile, "host,user,time"));
         QVERIFY(writeFile(m_profile.seededFile, settingsFile(userItem)));
         window.launch(QStringLiteral("TavrinSheets.exe"), {});
         QCOMPARE(engine.waitForRuns(3).size(), 3);
+        QVERIFY(test::readTestFile(m_profile.seededFile).contains("ShowTipOfTheDay"));
+        QVERIFY2(!logMessages().join(QLatin1Char('\n')).contains(QLatin1String("running engine")),
+                 qPrintable(logMessages().join(QLatin1Char('\n'))));
+
+        // While an engine holds the profile, its settings are its own: a process the system sees
+        // as the engine on the suite profile.
+        const QString engineBin = m_home->filePath(QStringLiteral("engine-bin/soffice.bin"));
+        QVERIFY(QDir().mkpath(QFileInfo(engineBin).path()));
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), engineBin));
+        QVERIFY(QFile::setPermissions(engineBin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QProcess live;
+        live.start(engineBin, {QStringLiteral("-c"), QStringLiteral("read line"), QStringLiteral("soffice"),
+                               profileArgument(m_profile.root)});
+        QVERIFY(live.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(suiteEngineRunning(m_profile), test::kEventTimeoutMs);
+        QVERIFY(writeFile(m_profile.seededFile, settingsFile(userItem)));
+        window.launch(QStringLiteral("TavrinSheets.exe"), {});
+        QCOMPARE(engine.waitForRuns(4).size(), 4);
+        live.kill();
+        live.waitForFinished();
         QCOMPARE(test::readTestFile(m_profile.seededFile), settingsFile(userItem));
         QVERIFY(engine.runs().last().arguments.contains(profileArgument(m_profile.root)));
     }

@@ -3,12 +3,15 @@
 #include "profile_seed.h"
 
 #include "ci_skip.h"
+#include "event_timeout.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "unwritable_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -27,10 +30,10 @@ QByteArray settings(const QByteArray &items, const QByteArray &root = kRoot)
     return kHead + root + items + "</oor:items>\n";
 }
 
-QByteArray prop(const char *path, const char *name, const QByteArray &value)
+QByteArray prop(const char *path, const char *name, const QByteArray &value, const QByteArray &ns = "oor")
 {
-    return QByteArray("<item oor:path=\"") + path + "\"><prop oor:name=\"" + name + "\" oor:op=\"fuse\"><value>" + value
-           + "</value></prop></item>\n";
+    return "<item " + ns + ":path=\"" + path + "\"><prop " + ns + ":name=\"" + name + "\" " + ns
+           + ":op=\"fuse\"><value>" + value + "</value></prop></item>\n";
 }
 
 // The suite's branding: two items the engine also keeps, and the last version it greets by.
@@ -87,6 +90,51 @@ private slots:
                                                          << QString() << settings(kGivenName + kTip + kWizard + version74);
         QTest::newRow("a branding item twice: one copy")
             << settings(oldTip + kGivenName + oldTip) << QString() << settings(kTip + kGivenName + kWizard + version74);
+
+        // The engine groups properties of one path in one item: only the branding's one changes.
+        const QByteArray grouped = "<item oor:path=\"/org.openoffice.Office.Common/Misc\">"
+                                   "<prop oor:name=\"UseSystemFileDialog\" oor:op=\"fuse\"><value>false</value></prop>"
+                                   "<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>%1</value></prop>"
+                                   "<prop oor:name=\"SymbolStyle\" oor:op=\"fuse\"><value>colibre</value></prop></item>\n";
+        QTest::newRow("grouped item: its other properties kept")
+            << settings(QByteArray(grouped).replace("%1", "true") + kGivenName) << QString()
+            << settings(QByteArray(grouped).replace("%1", "false") + kGivenName + kWizard + version74);
+        const QByteArray wizardNode = "<item oor:path=\"/org.openoffice.Setup\"><node oor:name=\"Office\" oor:op=\"fuse\">"
+                                      "<prop oor:name=\"ooSetupInstCompleted\"><value>true</value></prop>"
+                                      "<prop oor:name=\"FirstStartWizardCompleted\" oor:op=\"fuse\"><value>false</value></prop>"
+                                      "</node></item>\n";
+        QTest::newRow("property under a node: found by its full path")
+            << settings(wizardNode) << QString()
+            << settings(QByteArray(wizardNode).replace("<value>false</value>", "<value>true</value>") + kTip + version74);
+
+        // Another prefix for the registry namespace, which the engine reads as well.
+        const QByteArray otherRoot = "<r:items xmlns:r=\"http://openoffice.org/2001/registry\" "
+                                     "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n";
+        const QByteArray otherEnd = "</r:items>\n";
+        QTest::newRow("the file's own prefix reused")
+            << kHead + otherRoot + prop("/org.openoffice.UserProfile/Data", "givenname", "Ann", "r")
+                   + prop("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "true", "r") + otherEnd
+            << QString()
+            << kHead + otherRoot + prop("/org.openoffice.UserProfile/Data", "givenname", "Ann", "r")
+                   + prop("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false", "r")
+                   + prop("/org.openoffice.Setup/Office", "FirstStartWizardCompleted", "true", "r")
+                   + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4", "r") + otherEnd;
+
+        // What the engine cannot tell apart stays exactly as the user's file wrote it.
+        const QByteArray keepers = "<!-- kept by hand -->\n<?tavrin-note keep this?>\n"
+                                   + prop("/org.openoffice.UserProfile/Data", "street", "line one&#xD;&#10;line two &#x9;&quot;x&quot;")
+                                   + "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><!-- mine -->"
+                                     "<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>true</value></prop></item>\n";
+        QTest::newRow("comments, instructions and escapes kept")
+            << settings(keepers) << QString()
+            << settings(QByteArray(keepers).replace("<value>true</value>", "<value>false</value>") + kWizard + version74);
+        // Text beyond one byte per character, a byte order mark and CRLF lines: the copy keeps its place.
+        const QByteArray wide = prop("/org.openoffice.UserProfile/Data", "givenname", "\xC3\xA9t\xC3\xA9 \xE6\x9D\xB1 \xF0\x9F\x98\x80 \xF0\x9F\x98\x80");
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const auto crlf = [](QByteArray text) { return text.replace("\n", "\r\n"); };
+        QTest::newRow("wide characters, mark and CRLF")
+            << mark + crlf(kHead + kRoot + wide + oldTip + wide) + "</oor:items>\r\n" << QString()
+            << mark + crlf(kHead + kRoot + wide + kTip + wide) + kWizard + version74 + "</oor:items>\r\n";
     }
     void merge()
     {
@@ -116,39 +164,78 @@ private slots:
     void prepare_data()
     {
         QTest::addColumn<QByteArray>("before"); // null: no settings file
-        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("lock"); // 0: none, 1: left by a killed engine, 2: held by a live engine
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<bool>("inUse");
         const QByteArray seeded = settings(kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"));
-        QTest::newRow("missing file: the seed") << QByteArray() << false << int(SeedOutcome::Created) << seeded << false;
-        QTest::newRow("user file: merged") << settings(kGivenName) << false << int(SeedOutcome::Merged)
+        QTest::newRow("missing file: the seed") << QByteArray() << 0 << int(SeedOutcome::Created) << seeded << false;
+        QTest::newRow("user file: merged") << settings(kGivenName) << 0 << int(SeedOutcome::Merged)
                                            << settings(kGivenName + kTip + kWizard
                                                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
                                            << false;
-        QTest::newRow("damaged file: kept aside, the seed") << QByteArray("<oor:items garbage") << false
+        QTest::newRow("damaged file: kept aside, the seed") << QByteArray("<oor:items garbage") << 0
                                                             << int(SeedOutcome::ReplacedDamaged) << seeded << false;
+        // Branded already and written the engine's way: not rewritten at all.
+        QTest::newRow("branded already: not rewritten")
+            << settings("<!-- the engine's own -->\n" + kGivenName + kTip + kWizard
+                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+            << 0 << int(SeedOutcome::Unchanged)
+            << settings("<!-- the engine's own -->\n" + kGivenName + kTip + kWizard
+                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+            << false;
         QTest::newRow("engine holds the profile: left alone")
-            << settings(kGivenName) << true << int(SeedOutcome::NoSeed) << settings(kGivenName) << true;
+            << settings(kGivenName) << 2 << int(SeedOutcome::NoSeed) << settings(kGivenName) << true;
+        QTest::newRow("lock left by a killed engine: merged all the same")
+            << settings(kGivenName) << 1 << int(SeedOutcome::Merged)
+            << settings(kGivenName + kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+            << false;
     }
     void prepare()
     {
         QFETCH(QByteArray, before);
-        QFETCH(bool, locked);
+        QFETCH(int, lock);
         QFETCH(int, kind);
         QFETCH(QByteArray, after);
         QFETCH(bool, inUse);
-        if (!before.isNull())
+        const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        if (!before.isNull()) {
             QVERIFY(test::writeTestFile(m_profile.seededFile, before));
-        if (locked)
+            QFile file(m_profile.seededFile);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        if (lock > 0)
             QVERIFY(test::writeTestFile(m_profile.lockFile, "host,user,time"));
+        QProcess engine;
+        if (lock == 2) {
+            // A process that the system sees as the engine on the suite profile.
+            const QString engineBin = m_home->filePath(QStringLiteral("engine/soffice.bin"));
+            QVERIFY(QDir().mkpath(QFileInfo(engineBin).path()));
+            QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), engineBin));
+            QVERIFY(QFile::setPermissions(engineBin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            engine.start(engineBin, {QStringLiteral("-c"), QStringLiteral("read line"), QStringLiteral("soffice"),
+                                     QStringLiteral("-env:UserInstallation=")
+                                         + QUrl::fromLocalFile(m_profile.root).toString(QUrl::FullyEncoded)});
+            QVERIFY(engine.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(suiteEngineRunning(m_profile), test::kEventTimeoutMs);
+        }
 
         // No engine program here: its version is unknown, and the seed's own is kept.
         const ProfilePreparation preparation = prepareEngineProfile(m_profile, QString());
+        if (engine.state() != QProcess::NotRunning) {
+            engine.kill();
+            engine.waitForFinished();
+        }
         QVERIFY(preparation.usable);
         QCOMPARE(preparation.inUse, inUse);
+        const QString log = preparationLogLines(m_profile, preparation).join(QLatin1Char('\n'));
+        QCOMPARE(log.contains(QLatin1String("running engine")), inUse);
+        QCOMPARE(log.contains(QLatin1String("no longer runs")), lock == 1);
         QCOMPARE(int(preparation.seed.kind), kind);
         QCOMPARE(test::readTestFile(m_profile.seededFile), after);
+        // Written only when something changed (a file of tens of megabytes costs seconds).
+        QCOMPARE(QFileInfo(m_profile.seededFile).lastModified().toUTC() == longAgo, after == before);
 
         const QStringList aside = QDir(m_profile.userFolder).entryList({QStringLiteral("registrymodifications.xcu.damaged-*")});
         if (kind == SeedOutcome::ReplacedDamaged) {

@@ -24,6 +24,9 @@ private slots:
     void initTestCase()
     {
         applyLauncherIdentity(*qApp);
+        // A run that promises a scale must really have it, or it proves nothing about scaling.
+        const qreal expectedScale = qEnvironmentVariable("TAVRIN_EXPECTED_SCALE", QStringLiteral("1")).toDouble();
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), expectedScale);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         QVERIFY2(screen.width() < 1680 && screen.height() < 940, "the screen must be smaller than the window's design");
     }

@@ -148,6 +148,8 @@ private slots:
         m_owner = std::make_unique<WindowOwner>(arguments);
         QVERIFY(m_owner->isReady());
         QCOMPARE(m_owner->windows().size(), desktop().size());
+        // Checked in every build: the focus sentinel must be the window the sweep leaves alone.
+        QCOMPARE(desktop().at(kFocusSentinel).title, QStringLiteral("Template Manager - Examples"));
         // A template dialog that does not take WM_DELETE_WINDOW: only the window manager can close it.
         m_stubborn = std::make_unique<WindowOwner>(
             QStringList{QStringLiteral("--window"), QStringLiteral("Select a Template"), QStringLiteral("--no-delete")});
@@ -263,12 +265,8 @@ private:
 
     // An engine window the sweep neither raises nor closes, and not the focused one: its getting
     // the focus marks the end of the raises the sweep asked for.
-    quint32 focusSentinel() const
-    {
-        const int examples = 12;
-        Q_ASSERT(desktop().at(examples).title == QStringLiteral("Template Manager - Examples"));
-        return m_owner->windows().at(examples);
-    }
+    static constexpr int kFocusSentinel = 12;
+    quint32 focusSentinel() const { return m_owner->windows().at(kFocusSentinel); }
 
     std::unique_ptr<test::X11Probe> m_probe;
     std::unique_ptr<WindowOwner> m_owner;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin {
+
+// Puts the engine's checked result `produced` at `target`. The result is first written to a
+// temporary file in the target's folder and then renamed into place, so that a failure (a full
+// disk, a lost mount) leaves the old file or nothing, never a part of a file. A target that is a
+// link or read-only is refused, on every file system; without `replace` so is any existing
+// target, also one that appeared while the engine ran. Empty on success, otherwise the reason.
+QString placeResult(const QString &produced, const QString &target, bool replace);
+
+// Why an existing `target` may not be replaced (a link, read-only, not a file), or empty.
+QString replaceRefusal(const QString &target);
+
+} // namespace tavrin
