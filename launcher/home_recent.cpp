@@ -1,5 +1,7 @@
 #include "home_window.h"
 
+#include "engine_session.h"
+
 #include "document_drop.h"
 #include "home_action.h"
 #include "launch_log.h"
@@ -50,6 +52,12 @@ void HomeWindow::openDocumentFile(const QString &path)
 void HomeWindow::openRouted(const QString &path, const QString &moduleId)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A damaged document is neither opened nor recorded.
+    if (const QString problem = EngineSession::documentProblem(absolute); !problem.isEmpty()) {
+        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem);
+        showLaunchBox(QStringLiteral("Cannot open ") + problem);
+        return;
+    }
     Tavrin::RecentStore::push(recentStoreFor(moduleId), absolute);
     if (moduleId == pdfModuleId()) {
         // The file is known already: straight to the PDF module, without its own dialog.

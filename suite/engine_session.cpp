@@ -1,5 +1,6 @@
 #include "engine_session.h"
 
+#include "document_kind.h"
 #include "engine_command.h"
 #include "engine_process.h"
 
@@ -62,6 +63,11 @@ EngineStartPlan EngineSession::planVisibleStart(const VisibleStartRequest &reque
     if (!isAvailable()) {
         plan.failure = missingEngineText();
         return plan;
+    }
+    for (const QString &document : request.documents) {
+        plan.failure = documentProblem(document);
+        if (!plan.failure.isEmpty())
+            return plan;
     }
     const EngineProfile suiteProfile = profile();
     const ProfilePreparation preparation = prepareEngineProfile(suiteProfile, m_finding.path);
@@ -136,6 +142,14 @@ QStringList EngineSession::printerSwitches(const QString &printer)
 QStringList EngineSession::defaultPrinterSwitches()
 {
     return {QStringLiteral("-p")};
+}
+
+QString EngineSession::documentProblem(const QString &path)
+{
+    const QString problem = documentKindProblem(path);
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("%1 is %2.").arg(QFileInfo(path).fileName(), problem);
 }
 
 QString EngineSession::missingEngineText()

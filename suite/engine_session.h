@@ -100,6 +100,11 @@ public:
     static QStringList printerSwitches(const QString &printer);
     static QStringList defaultPrinterSwitches();
 
+    // Why `path` must not reach the engine, in the user's words ("<name> is damaged or not a Word
+    // file."), or empty: its bytes are what its name promises. Checked before every engine run, so
+    // that nothing is converted, opened or recorded from a damaged document.
+    static QString documentProblem(const QString &path);
+
     // The user's words when no engine was found.
     static QString missingEngineText();
 

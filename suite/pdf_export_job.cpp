@@ -59,6 +59,11 @@ void PdfExportJob::start()
     if (m_running)
         return;
     m_running = true;
+    if (const QString problem = tavrin::EngineSession::documentProblem(m_source); !problem.isEmpty()) {
+        m_running = false;
+        emit finished({false, false, QStringLiteral("PDF export failed: ") + problem});
+        return;
+    }
     m_folder = std::make_unique<QTemporaryDir>();
     if (!m_folder->isValid()) {
         const QString reason = m_folder->errorString();

@@ -1,5 +1,6 @@
 #include "print_job.h"
 
+#include "document_kind.h"
 #include "pdf_export.h"
 
 #include <QDir>
@@ -64,9 +65,16 @@ QString PrintJob::privateProfileRoot()
 
 void PrintJob::startNext()
 {
-    while (m_next < m_documents.size() && !QFileInfo(m_documents.at(m_next)).isFile()) {
+    for (; m_next < m_documents.size(); ++m_next) {
         const QString document = m_documents.at(m_next);
-        emit documentDone(m_next++, {false, document, QStringLiteral("Failed: %1: no such document").arg(document)});
+        QString problem;
+        if (!QFileInfo(document).isFile())
+            problem = QStringLiteral("no such document");
+        else
+            problem = documentKindProblem(document);
+        if (problem.isEmpty())
+            break;
+        emit documentDone(m_next, {false, document, QStringLiteral("Failed: %1: %2").arg(document, problem)});
     }
     if (m_next >= m_documents.size() || !m_session.isAvailable()) {
         for (; m_next < m_documents.size(); ++m_next)

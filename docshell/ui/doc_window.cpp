@@ -336,6 +336,11 @@ void DocWindow::openPath(const QString &path)
         setStatus(check.message);
         return;
     }
+    // A damaged document is neither opened nor recorded: the engine would show it as garbage.
+    if (const QString problem = tavrin::EngineSession::documentProblem(check.absolutePath); !problem.isEmpty()) {
+        onEngineError(QStringLiteral("Cannot open ") + problem);
+        return;
+    }
     m_currentFile = check.absolutePath;
     m_recentWriter->push(RecentStore::settingsPath(), check.absolutePath);
     openEngineFor(check.absolutePath);
