@@ -59,7 +59,7 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
         else if (claimed.contains(key))
             item.failure = QStringLiteral("%1 is already the result of %2").arg(item.target, claimed.value(key));
         else if (!replace && facts.exists(item.target))
-            item.failure = QStringLiteral("%1 exists; use --replace to overwrite it").arg(item.target);
+            item.failure = QStringLiteral("%1 already exists and was not replaced").arg(item.target);
         if (item.failure.isEmpty())
             claimed.insert(key, item.source);
         items << item;

@@ -4,6 +4,7 @@
 #include "engine_profile.h"
 #include "foreground.h"
 #include "launch_log.h"
+#include "look.h"
 #include "module_start.h"
 #include "process_start.h"
 #include "window_fit.h"
@@ -28,6 +29,7 @@ HomeWindow::HomeWindow(QWidget *parent)
     resize(fit.size);
     setMinimumSize(fit.minimumSize);
     setAcceptDrops(true);
+    setPalette(tavrin::look::palette(tavrin::look::Scheme::Night));
     buildUi();
     addShortcuts();
     refreshRecent();

@@ -1,9 +1,12 @@
 #include "edition.h"
 
 #include "doc_window.h"
+#include "edition_channel.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace Tavrin {
@@ -46,9 +49,18 @@ int runEdition(int argc, char **argv, AppKind kind)
 {
     QApplication app(argc, argv);
     applyEditionIdentity(editionFor(kind));
+    tavrin::look::applyLook(app, tavrin::look::Scheme::Day);
     // arguments() rather than argv: Qt has removed its own options from it, and on Windows it is
     // the wide command line, so names outside the code page survive.
-    DocWindow window(kind, startupDocument(QCoreApplication::arguments()));
+    const QString document = startupDocument(QCoreApplication::arguments());
+    // A window of this edition is open already: it takes the document, and this start ends.
+    EditionChannel channel(editionFor(kind).applicationName);
+    if (channel.handOver(document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath()))
+        return 0;
+    channel.listen();
+    DocWindow window(kind, document);
+    QObject::connect(&channel, &EditionChannel::documentRequested, &window,
+                     [&window](const QString &path) { window.takeOver(path); });
     window.show();
     return app.exec();
 }
