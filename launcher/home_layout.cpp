@@ -315,8 +315,17 @@ void HomeWindow::buildUi()
         {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
     };
     for (const QA &option : exportOptions) {
-        auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
+        auto *button = new QPushButton(option.label);
         rightColumn->addWidget(button);
+        // The chevron sits at the button's right edge, whatever its width, not after a run of spaces.
+        auto *chevron = new QLabel(QStringLiteral("\u203A"));
+        chevron->setObjectName(QStringLiteral("chevron"));
+        chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+        chevron->setAccessibleName(QString());
+        auto *chevronRow = new QHBoxLayout(button);
+        chevronRow->setContentsMargins(0, 0, 16, 0);
+        chevronRow->addStretch();
+        chevronRow->addWidget(chevron);
         button->setAccessibleName(option.label);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true);

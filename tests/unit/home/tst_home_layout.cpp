@@ -75,7 +75,7 @@ QPushButton *buttonWithText(QWidget &window, const QString &text)
 
 QString exportLabel(const char *word)
 {
-    return QString::fromUtf8(word) + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A");
+    return QString::fromUtf8(word);
 }
 
 } // namespace
@@ -212,6 +212,16 @@ private slots:
         QTRY_COMPARE(tiles[0]->width(), tileWidth + 150); // the two tile columns share the 300 pixels
         QCOMPARE(sidebar->width(), 240);
         QCOMPARE(right->width(), 340);
+        // The export options' chevrons sit at the buttons' right edges, not mid-button.
+        for (const char *word : {"Export to PDF", "Export to DOCX"}) {
+            QPushButton *button = buttonWithText(*m_window, exportLabel(word));
+            QVERIFY(button);
+            auto *chevron = button->findChild<QLabel *>(QStringLiteral("chevron"));
+            QVERIFY(chevron);
+            QCOMPARE(chevron->text(), QStringLiteral("\u203A"));
+            QVERIFY2(chevron->geometry().right() >= button->width() - 24, word);
+            QVERIFY(chevron->geometry().left() > button->fontMetrics().horizontalAdvance(button->text()) + 32);
+        }
     }
 
     // A first start lists nothing: a plain sentence with Open and New takes the table's place.

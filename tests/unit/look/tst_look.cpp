@@ -57,6 +57,12 @@ QImage leftEdge(QAbstractButton *button)
     return image.copy(0, image.height() / 3, 4 * int(button->devicePixelRatioF()), image.height() / 3);
 }
 
+// Whether a style sheet reaches `widget`: the toolkit then draws it through its sheet style.
+bool styledBySheet(const QWidget *widget)
+{
+    return qstrcmp(widget->style()->metaObject()->className(), "QStyleSheetStyle") == 0;
+}
+
 // Every entry of `menu` that is enabled reads at 4.5:1 at least; the names of those that do not.
 QStringList unreadableEntries(QMenu *menu)
 {
@@ -220,6 +226,10 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2x%3, not %4x%5").arg(QLatin1String(name)).arg(mine->width())
                                     .arg(mine->height()).arg(plain->width()).arg(plain->height())));
             QVERIFY(mine->width() >= 16 && mine->height() >= 16);
+            // No style sheet of ours reaches them: the toolkit's own style draws them, as it draws
+            // the same buttons of a dialog that belongs to no window.
+            QVERIFY2(!styledBySheet(mine), name);
+            QVERIFY2(mine->grab().toImage() == plain->grab().toImage(), name);
             ++compared;
         }
         QCOMPARE(compared, 6);
@@ -280,7 +290,8 @@ private slots:
             // The mark shows in the button's frame and fill, where no text is.
             QVERIFY(leftEdge(box->defaultButton()) != leftEdge(other));
             // Nothing of ours in it: the toolkit's own buttons, with the palette's colours.
-            QVERIFY(box->defaultButton()->styleSheet().isEmpty());
+            QVERIFY(!styledBySheet(box->defaultButton()));
+            QVERIFY(!styledBySheet(other));
             QCOMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
             *checked = true;
             box->button(QMessageBox::No)->click();
