@@ -1,5 +1,6 @@
 #include "companion_identity.h"
 
+#include "look.h"
 #include "tavrin_theme.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ void applyCompanionIdentity(const CompanionIdentity &identity)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QFile::exists(identity.iconPath))
         QGuiApplication::setWindowIcon(QIcon(identity.iconPath));
+    // The toolkit's own boxes and dialogs: Fusion with the suite's day palette, no style sheet.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        look::applyLook(*app, look::Scheme::Day);
 }
 
 QString companionStylesheet()
@@ -24,10 +28,7 @@ QString companionStylesheet()
     // The editions' look, plus a frame that marks the control with keyboard focus. The frame takes
     // the place of padding, so nothing moves; controls take focus from Tab only, so a click never
     // shows it.
-    return Tavrin::appStylesheet(Tavrin::brandFor(Tavrin::Launcher))
-        + QStringLiteral("QPushButton:focus { border: 2px solid #1A2230; padding: 6px 14px; }"
-                         "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
-                         "QListWidget:focus { border-color: #1A2230; }");
+    return Tavrin::appStylesheet(Tavrin::brandFor(Tavrin::Launcher)) + look::dayFocusSheet();
 }
 
 QString companionAboutText(const CompanionIdentity &identity)

@@ -16,7 +16,8 @@ struct CompanionIdentity
     QString summary;         // one line for the about box
 };
 
-// Organization, domain, application name and version; the window icon when a GUI runs.
+// Organization, domain, application name and version; the window icon and the suite's look when a
+// GUI runs.
 void applyCompanionIdentity(const CompanionIdentity &identity);
 
 // The suite's style sheet, as the launcher's brand colours give it, for a companion's QApplication.

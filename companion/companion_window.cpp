@@ -1,5 +1,7 @@
 #include "companion_window.h"
 
+#include "look.h"
+
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -34,8 +36,6 @@ void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity
                           const std::function<void()> &addDocuments)
 {
     window->setWindowTitle(identity.title);
-    // The suite's look, focus frames included, whichever program shows the window.
-    window->setStyleSheet(companionStylesheet());
 
     QMenu *fileMenu = window->menuBar()->addMenu(QStringLiteral("&File"));
     if (addDocuments) {
@@ -46,6 +46,13 @@ void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity
     QMenu *helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->addAction(QStringLiteral("&About %1").arg(identity.title), window,
                         [window, identity] { showCompanionAbout(window, identity); });
+}
+
+void styleCompanionWindow(QMainWindow *window)
+{
+    // Not on the window itself: a sheet there would reach the file dialogs and question boxes.
+    window->setPalette(look::palette(look::Scheme::Day));
+    look::styleWindowParts(window, companionStylesheet());
 }
 
 } // namespace tavrin

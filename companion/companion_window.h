@@ -24,9 +24,12 @@ struct DocumentButtons
 };
 DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent);
 
-// The window's title, the suite's look and its menus: File (Add Documents... when `addDocuments`
-// is given, and Quit) and Help (About).
+// The window's title and its menus: File (Add Documents... when `addDocuments` is given, and Quit)
+// and Help (About).
 void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
                           const std::function<void()> &addDocuments = {});
+
+// The suite's look on the window's parts, focus frames included; once its central widget is set.
+void styleCompanionWindow(QMainWindow *window);
 
 } // namespace tavrin

@@ -9,7 +9,7 @@ namespace tavrin {
 DocumentList::DocumentList(QWidget *parent)
     : QListWidget(parent)
 {
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus); // a click gives it the focus, as Tab does
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 

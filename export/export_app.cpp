@@ -60,7 +60,6 @@ int runExportProgram(int argc, char **argv)
     }
     QApplication app(argc, argv);
     applyCompanionIdentity(exportIdentity());
-    app.setStyleSheet(companionStylesheet());
     const ExportRequest request = parseExportArguments(QCoreApplication::arguments().mid(1));
     ExportWindow window(EngineSession::installed().enginePath(),
                         Tavrin::defaultExportRoute().profileTemplate, request.format);

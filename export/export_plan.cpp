@@ -87,7 +87,7 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
         else if (claimed.contains(key))
             item.failure = QStringLiteral("%1 is already the result of %2").arg(item.target, claimed.value(key));
         else if (!replace && facts.exists(item.target))
-            item.failure = QStringLiteral("%1 exists; use --replace to overwrite it").arg(item.target);
+            item.failure = QStringLiteral("%1 already exists and was not replaced").arg(item.target);
         else if (!refusal.isEmpty())
             item.failure = QStringLiteral("%1: %2").arg(item.target, refusal);
         if (item.failure.isEmpty())

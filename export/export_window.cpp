@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -56,6 +57,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     auto *form = new QFormLayout;
     m_format = new QComboBox(central);
     m_format->setAccessibleName(QStringLiteral("Format"));
+    m_format->view()->setAccessibleName(QStringLiteral("Formats"));
     m_format->addItem(QStringLiteral("Choose a format"), QString());
     for (const QString &name : exportFormatNames())
         m_format->addItem(name.toUpper(), name);
@@ -95,13 +97,14 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
-    m_results->setFocusPolicy(Qt::TabFocus);
+    m_results->setFocusPolicy(Qt::StrongFocus);
     m_results->setAccessibleName(QStringLiteral("Export results"));
     layout->addWidget(m_results, 1);
     m_summary = new QLabel(central);
     m_summary->setAccessibleName(QStringLiteral("Export summary"));
     layout->addWidget(m_summary);
     setCentralWidget(central);
+    styleCompanionWindow(this);
 
     connect(m_add, &QPushButton::clicked, this, &ExportWindow::chooseDocuments);
     connect(m_remove, &QPushButton::clicked, this, [this] {

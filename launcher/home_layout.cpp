@@ -6,9 +6,12 @@
 #include "label_activation.h"
 #include "launch_map.h"
 #include "plain_label.h"
+#include "recent_empty_state.h"
 #include "recent_table.h"
 #include "tile_button.h"
 #include "launch_log.h"
+#include "look.h"
+#include "look_palette.h"
 #include "sweep_owner.h"
 
 #include <QAbstractItemView>
@@ -24,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,36 +35,8 @@
 
 namespace {
 
-const char kHomeStyle[] = R"(
-#central, #homeBody { background: #05090F; }
-QScrollArea#homeScroll { background: #05090F; border: none; }
-QLabel { color: #E8ECF3; }
-QLabel[role="muted"] { color: #8A94A6; }
-QPushButton {
-    background: #121A26; color: #E8ECF3;
-    border: 1px solid #243041; border-radius: 10px; padding: 10px 14px;
-}
-QPushButton:hover { border-color: #F5A623; }
-QListWidget {
-    background: #050A11; color: #E8ECF3; border: none;
-    font-size: 14px;
-}
-QListWidget::item { padding: 10px 14px; border-radius: 8px; }
-QListWidget::item:selected { background: #1A2838; color: #FFFFFF; }
-QListWidget::item:hover { background: #0E1724; }
-QTableWidget {
-    background: #080F18; color: #D4DBE6;
-    gridline-color: #1C2634; border: 1px solid #1A2330; border-radius: 10px;
-}
-QHeaderView::section { background: #0C1420; color: #9BA4B5; padding: 8px; border: none; border-bottom: 1px solid #1C2634; }
-QComboBox {
-    background: #121A26; color: #E8ECF3;
-    border: 1px solid #243041; border-radius: 8px; padding: 8px 10px;
-}
-QPushButton:focus { border: 2px solid #FFFFFF; padding: 9px 13px; }
-QComboBox:focus { border: 2px solid #FFFFFF; padding: 7px 9px; }
-QListWidget::item:focus { border: 2px solid #FFFFFF; padding: 8px 12px; }
-)";
+using tavrin::look::Colour;
+using tavrin::look::hex;
 
 // A copy of the widget's own font with the given size and, when asked, bold.
 void setFontSize(QWidget *widget, int pointSize, bool bold)
@@ -75,7 +51,8 @@ void setFontSize(QWidget *widget, int pointSize, bool bold)
 QLabel *sectionTitle(const QString &text)
 {
     auto *label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("color: #F5C476; border-left: 3px solid #F5A623; padding-left: 8px;"));
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; border-left: 3px solid %2; padding-left: 8px; }")
+                             .arg(hex(Colour::GoldText), hex(Colour::Gold)));
     setFontSize(label, 13, true);
     return label;
 }
@@ -100,7 +77,7 @@ void HomeWindow::buildUi()
     // its layout, instead of being restyled every time a finished subtree moves into a new parent.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
-    central->setStyleSheet(QLatin1String(kHomeStyle));
+    central->setStyleSheet(tavrin::look::nightSheet());
     setCentralWidget(central);
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
@@ -110,8 +87,10 @@ void HomeWindow::buildUi()
     auto *header = new QWidget;
     header->setFixedHeight(110);
     header->setAutoFillBackground(true);
-    header->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #050A12, stop:0.5 #0A1424, stop:1 #060B14);"));
+    header->setObjectName(QStringLiteral("homeHeader"));
+    header->setStyleSheet(QStringLiteral("#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
+                                         "stop:0.5 %2, stop:1 %3); }")
+                              .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd)));
     root->addWidget(header);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(24, 10, 24, 10);
@@ -139,14 +118,15 @@ void HomeWindow::buildUi()
     auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
                                               "\u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
-    tagline->setStyleSheet(QStringLiteral("color: #D4A054;"));
+    tagline->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(hex(Colour::GoldTagline)));
     tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;
     goldRule->setFixedHeight(2);
-    goldRule->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #311900, "
-                                           "stop:0.3 #F5A623, stop:0.7 #F5A623, stop:1 #311900);"));
+    goldRule->setStyleSheet(QStringLiteral("QFrame { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
+                                           "stop:0.3 %2, stop:0.7 %2, stop:1 %1); }")
+                                .arg(hex(Colour::GoldDeep), hex(Colour::Gold)));
     root->addWidget(goldRule);
 
     // The body scrolls when the window is smaller than the layout (small screens, large scaling);
@@ -188,9 +168,9 @@ void HomeWindow::buildUi()
     body->addWidget(m_sidebar);
     m_sidebar->setFixedWidth(240);
     m_sidebar->setAccessibleName(QStringLiteral("Navigation"));
-    // Focus from the keyboard only, here and on the buttons, the table and the template list: a
-    // click keeps the screen as it looks, and the white focus frame shows only for keyboard users.
-    m_sidebar->setFocusPolicy(Qt::TabFocus);
+    // A click on a list or table gives it the focus, so Enter then acts on the clicked entry; the
+    // buttons and the template list take it from Tab only, and a click on them shows no frame.
+    m_sidebar->setFocusPolicy(Qt::StrongFocus);
     for (const SItem &entry : sidebarItems) {
         auto *item = new QListWidgetItem(entry.label, m_sidebar);
         item->setData(Qt::UserRole, entry.key);
@@ -251,7 +231,10 @@ void HomeWindow::buildUi()
     }
 
     auto *recentPanel = new QFrame;
-    recentPanel->setStyleSheet(QStringLiteral("background: #080F18; border: 1px solid #1A2330; border-radius: 10px;"));
+    // By name: a rule without a selector would reach the row menu and the labels inside.
+    recentPanel->setObjectName(QStringLiteral("recentPanel"));
+    recentPanel->setStyleSheet(QStringLiteral("#recentPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                                   .arg(hex(Colour::NightPanel), hex(Colour::NightPanelLine)));
     centre->addWidget(recentPanel);
     auto *recentColumn = new QVBoxLayout(recentPanel);
     recentColumn->setContentsMargins(16, 12, 16, 12);
@@ -264,26 +247,40 @@ void HomeWindow::buildUi()
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
     // The transparent border keeps the label's place; it turns amber while the label has focus.
-    viewAll->setStyleSheet(QStringLiteral("QLabel { color: #F5A623; border: 1px solid transparent; border-radius: 4px; }"
-                                          "QLabel:focus { border-color: #F5A623; }"));
+    viewAll->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid transparent; border-radius: 4px; }"
+                                          "QLabel:focus { border-color: %1; }")
+                               .arg(hex(Colour::Gold)));
     viewAll->setAccessibleName(QStringLiteral("View all recent files"));
     connect(new LabelActivation(viewAll), &LabelActivation::activated, this, [this] { showRecentDialog(); });
 
     // Filled from the recent stores by refreshRecent().
     m_recentTable = new RecentTable;
     recentColumn->addWidget(m_recentTable);
-    m_recentTable->setFocusPolicy(Qt::TabFocus);
-    m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: #FFFFFF; }"));
+    m_recentTable->setFocusPolicy(Qt::StrongFocus);
+    m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: %1; }").arg(hex(Colour::FocusRing)));
     m_recentTable->setFixedHeight(190);
-    m_recentTable->setRows(tavrin::recentRows({}));
     // The dates are short; show them whole instead of elided at the default section width.
-    m_recentTable->resizeColumnToContents(3);
+    m_recentTable->fitDateColumn();
     connectRecentTable(m_recentTable);
+    // In the table's place while the list is empty, at the same height, so nothing below moves.
+    auto *recentEmpty = new RecentEmptyState;
+    recentColumn->addWidget(recentEmpty);
+    recentEmpty->setFixedHeight(190);
+    connect(recentEmpty, &RecentEmptyState::openRequested, this, [this] { onSidebarAction(QStringLiteral("open")); });
+    connect(recentEmpty, &RecentEmptyState::newRequested, this, [this] { onSidebarAction(QStringLiteral("new")); });
+    auto showEmptyState = [this, recentEmpty] {
+        const bool empty = m_recentTable->rows().isEmpty();
+        m_recentTable->setVisible(!empty);
+        recentEmpty->setVisible(empty);
+    };
+    connect(m_recentTable, &RecentTable::rowsChanged, this, showEmptyState);
+    showEmptyState();
 
     // Right column: quick actions, export options and the template list.
     auto *right = new QWidget;
     right->setFixedWidth(340);
-    right->setStyleSheet(QStringLiteral("background: #050A11;"));
+    right->setObjectName(QStringLiteral("homeRight"));
+    right->setStyleSheet(QStringLiteral("#homeRight { background: %1; }").arg(hex(Colour::NightSide)));
     body->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(16, 20, 20, 20);
@@ -318,8 +315,17 @@ void HomeWindow::buildUi()
         {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
     };
     for (const QA &option : exportOptions) {
-        auto *button = new QPushButton(option.label + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A"));
+        auto *button = new QPushButton(option.label);
         rightColumn->addWidget(button);
+        // The chevron sits at the button's right edge, whatever its width, not after a run of spaces.
+        auto *chevron = new QLabel(QStringLiteral("\u203A"));
+        chevron->setObjectName(QStringLiteral("chevron"));
+        chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+        chevron->setAccessibleName(QString());
+        auto *chevronRow = new QHBoxLayout(button);
+        chevronRow->setContentsMargins(0, 0, 16, 0);
+        chevronRow->addStretch();
+        chevronRow->addWidget(chevron);
         button->setAccessibleName(option.label);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true);
@@ -336,6 +342,9 @@ void HomeWindow::buildUi()
     rightColumn->addWidget(m_templateCombo);
     templateTitle->setBuddy(m_templateCombo); // a screen reader reads the title as the list's label
     m_templateCombo->setFocusPolicy(Qt::TabFocus);
+    // The styled delegate draws the list's rows by the style sheet: the current row is highlighted
+    // (arrows and pointer alike) and every row gets its full height, the last one included.
+    m_templateCombo->setItemDelegate(new QStyledItemDelegate(m_templateCombo));
     m_templateCombo->view()->setAccessibleName(QStringLiteral("Templates"));
     m_templateCombo->addItem(tavrin::templatePrompt());
     for (const tavrin::HomeTemplate &entry : tavrin::homeTemplates())
@@ -349,6 +358,7 @@ void HomeWindow::buildUi()
         m_templateCombo->setCurrentIndex(0);
         chooseTemplate(title);
     });
+    m_templateCombo->setMaxVisibleItems(m_templateCombo->count());
     rightColumn->addStretch();
 
     // The engine's windows are rebranded by one suite program per display; the launcher takes its

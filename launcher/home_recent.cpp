@@ -5,6 +5,7 @@
 #include "document_drop.h"
 #include "home_action.h"
 #include "launch_log.h"
+#include "question_box.h"
 #include "module_start.h"
 #include "recent_dialog.h"
 #include "recent_documents.h"
@@ -125,14 +126,13 @@ void HomeWindow::connectRecentTable(RecentTable *table)
 
 void HomeWindow::openRecent(const RecentRow &row)
 {
-    if (row.sample)
-        return;
     if (!QFileInfo(row.path).isFile()) {
         QWidget *parent = m_recentDialog && m_recentDialog->isActiveWindow() ? static_cast<QWidget *>(m_recentDialog) : this;
-        const auto answer = QMessageBox::question(
+        // The file is gone already: taking its entry off the list loses nothing.
+        const auto answer = look::askYesNo(
             parent, QStringLiteral("TAVRIN Meridel"),
             QStringLiteral("\u201C%1\u201D was not found.\n\nRemove it from the list of recent files?").arg(row.name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            look::Risk::Safe);
         if (answer == QMessageBox::Yes)
             removeRecent(row.path);
         return;
@@ -157,10 +157,10 @@ void HomeWindow::removeMissingRecent()
 void HomeWindow::clearRecent()
 {
     QWidget *parent = m_recentDialog && m_recentDialog->isActiveWindow() ? static_cast<QWidget *>(m_recentDialog) : this;
-    const auto answer = QMessageBox::question(
+    const auto answer = look::askYesNo(
         parent, QStringLiteral("Clear List"),
         QStringLiteral("Clear the list of recent files in every TAVRIN program?\n\nThe files themselves are not deleted."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
     for (const QString &store : existingStores())

@@ -3,6 +3,7 @@
 #include "engine_session.h"
 #include "foreground.h"
 #include "launch_log.h"
+#include "look.h"
 #include "module_start.h"
 #include "process_start.h"
 #include "window_fit.h"
@@ -27,6 +28,7 @@ HomeWindow::HomeWindow(QWidget *parent)
     resize(fit.size);
     setMinimumSize(fit.minimumSize);
     setAcceptDrops(true);
+    setPalette(tavrin::look::palette(tavrin::look::Scheme::Night));
     buildUi();
     addShortcuts();
     refreshRecent();

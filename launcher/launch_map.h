@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-// The home screen's two fixed lists: the module tiles and the sample rows of the recent files table.
+// The home screen's fixed list of module tiles.
 namespace tavrin {
 
 // One tile of the home grid.
@@ -19,19 +19,7 @@ struct ModuleTile
     QString exe;        // module identifier a click on the tile launches
 };
 
-// One row of the recent files table; display text only.
-struct RecentFile
-{
-    QString name;
-    QString type;
-    QString location;
-    QString modified;
-};
-
 // A fresh list of the four module tiles, in grid order.
 QList<ModuleTile> moduleTiles();
-
-// A fresh list of the four sample recent files, newest first.
-QList<RecentFile> seedRecents();
 
 } // namespace tavrin

@@ -1,6 +1,7 @@
 #include "launcher_app.h"
 
 #include "home_window.h"
+#include "look.h"
 
 #include <QApplication>
 #include <QFont>
@@ -19,6 +20,8 @@ void applyLauncherIdentity(QApplication &app)
     font.setFamily(QStringLiteral("Segoe UI"));
     font.setPointSizeF(10.0);
     app.setFont(font);
+    // Menus, popups and the standard dialogs take the home window's navy and gold from the palette.
+    look::applyLook(app, look::Scheme::Night);
 }
 
 int runLauncher(int argc, char **argv)

@@ -43,7 +43,7 @@ RecentDialog::RecentDialog(QWidget *parent)
 
     m_table = new RecentTable;
     column->addWidget(m_table, 1);
-    m_table->resizeColumnToContents(3);
+    m_table->fitDateColumn();
 
     auto *buttons = new QHBoxLayout;
     column->addLayout(buttons);
@@ -70,7 +70,7 @@ RecentDialog::RecentDialog(QWidget *parent)
     });
     connect(m_open, &QPushButton::clicked, this, [this] {
         const tavrin::RecentRow *row = m_table->rowAt(m_table->currentRow());
-        if (row && !row->sample)
+        if (row)
             emit m_table->openRequested(*row);
     });
     connect(m_removeMissing, &QPushButton::clicked, m_table, &RecentTable::removeMissingRequested);
@@ -84,14 +84,10 @@ RecentDialog::RecentDialog(QWidget *parent)
 
 void RecentDialog::updateButtons()
 {
-    bool anyReal = false;
     bool anyMissing = false;
-    for (const tavrin::RecentRow &row : m_table->rows()) {
-        anyReal = anyReal || !row.sample;
+    for (const tavrin::RecentRow &row : m_table->rows())
         anyMissing = anyMissing || row.missing;
-    }
-    const tavrin::RecentRow *current = m_table->rowAt(m_table->currentRow());
-    m_open->setEnabled(current && !current->sample);
+    m_open->setEnabled(m_table->rowAt(m_table->currentRow()) != nullptr);
     m_removeMissing->setEnabled(anyMissing);
-    m_clear->setEnabled(anyReal);
+    m_clear->setEnabled(!m_table->rows().isEmpty());
 }

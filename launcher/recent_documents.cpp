@@ -188,18 +188,6 @@ QList<RecentRow> recentRows(const QList<RecentDocument> &documents)
     std::stable_sort(rows.begin(), rows.end(),
                      [](const RecentRow &a, const RecentRow &b) { return a.sortTime > b.sortTime; });
 
-    if (rows.isEmpty()) {
-        for (const RecentFile &file : seedRecents()) {
-            RecentRow row;
-            row.name = file.name;
-            row.type = file.type;
-            row.location = file.location;
-            row.modified = file.modified;
-            row.sortTime = QDateTime::fromString(file.modified, QStringLiteral("MM/dd/yyyy h:mm AP")).toMSecsSinceEpoch();
-            row.sample = true;
-            rows << row;
-        }
-    }
     return rows;
 }
 

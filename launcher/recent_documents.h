@@ -46,16 +46,15 @@ RecentFileAnswer probeRecentFile(const QString &path);
 // One row of the recent files table.
 struct RecentRow
 {
-    QString path;     // empty for a sample row
+    QString path;
     QString name;
     QString type;
     QString location;
     QString modified;
-    QString moduleId; // what opens it: by suffix, else the module of its store; empty for samples
+    QString moduleId; // what opens it: by suffix, else the module of its store
     qint64 sortTime = -1; // ms since the epoch, -1 when missing or unknown
     bool missing = false;
     bool unreachable = false; // its folder did not answer in time: shown, not judged missing
-    bool sample = false;
 };
 
 // How long the files of the recent list may take to answer, all together.
@@ -79,7 +78,7 @@ QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources, in
                                           const RecentFileProbe &probe = probeRecentFile);
 
 // The rows: each path once (the first store that holds it wins), newest modification first,
-// missing files after the others in store order; the four sample rows when there is no entry.
+// missing files after the others in store order; no rows when the stores are empty.
 QList<RecentRow> recentRows(const QList<RecentDocument> &documents);
 
 // "12/01/2026 9:42 PM"

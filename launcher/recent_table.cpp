@@ -1,9 +1,12 @@
 #include "recent_table.h"
 
+#include "look_palette.h"
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
 
 using tavrin::RecentRow;
 
@@ -32,7 +35,6 @@ public:
     }
 };
 
-const QColor kMissingColour(0x6B, 0x75, 0x86);
 
 } // namespace
 
@@ -62,8 +64,7 @@ RecentTable::RecentTable(QWidget *parent)
             });
 
     connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        const RecentRow *row = rowAt(index.row());
-        if (row && !row->sample)
+        if (const RecentRow *row = rowAt(index.row()))
             emit openRequested(*row);
     });
     // The "…" cell is the row's menu.
@@ -92,9 +93,9 @@ void RecentTable::setRows(const QList<RecentRow> &rows)
             RecentItem *item = cells[column];
             item->setData(kRowRole, row);
             if (entry.missing) {
-                item->setForeground(kMissingColour);
+                item->setForeground(tavrin::look::colour(tavrin::look::Colour::NightMissing));
                 item->setToolTip(tavrin::missingFileText(entry.path));
-            } else if (!entry.sample) {
+            } else {
                 item->setToolTip(entry.path);
             }
             setItem(row, column, item);
@@ -110,6 +111,16 @@ void RecentTable::setRows(const QList<RecentRow> &rows)
             setCurrentCell(row, 0);
     }
     emit rowsChanged();
+}
+
+void RecentTable::fitDateColumn()
+{
+    ensurePolished(); // the font the style sheet gives
+    // Two-digit month, day and hour: the widest text recentDateText() gives.
+    const QString widest = tavrin::recentDateText(QDateTime(QDate(2026, 12, 28), QTime(12, 58)));
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int text = fontMetrics().horizontalAdvance(widest) + margin;
+    horizontalHeader()->resizeSection(3, qMax(text, horizontalHeader()->sectionSizeHint(3)));
 }
 
 const RecentRow *RecentTable::rowAt(int row) const
@@ -135,14 +146,11 @@ void RecentTable::setFilterText(const QString &text)
 QMenu *RecentTable::menuForRow(int row)
 {
     const RecentRow *entry = rowAt(row);
-    bool anyReal = false;
     bool anyMissing = false;
-    for (const RecentRow &each : std::as_const(m_rows)) {
-        anyReal = anyReal || !each.sample;
+    for (const RecentRow &each : std::as_const(m_rows))
         anyMissing = anyMissing || each.missing;
-    }
-    if (!anyReal)
-        return nullptr; // the sample rows do nothing
+    if (m_rows.isEmpty())
+        return nullptr; // an empty list has nothing to act on
 
     auto *menu = new QMenu(this);
     menu->setAccessibleName(QStringLiteral("Recent file actions"));
@@ -193,8 +201,7 @@ void RecentTable::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Delete && currentRow() >= 0) {
-        const RecentRow *entry = rowAt(currentRow());
-        if (entry && !entry->sample)
+        if (const RecentRow *entry = rowAt(currentRow()))
             emit removeRequested(*entry);
         return;
     }

@@ -7,7 +7,7 @@
 
 // The recent documents as a table (the home screen's panel and the "view all" dialog): a header
 // click sorts, Enter or a double click asks to open a row, the context menu (also on the "…" cell,
-// the Menu key and Shift+F10) offers the list's actions. Sample rows offer nothing.
+// the Menu key and Shift+F10) offers the list's actions.
 class RecentTable : public QTableWidget
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     const QList<tavrin::RecentRow> &rows() const { return m_rows; }
     // The row record shown at table row `row`, or nullptr.
     const tavrin::RecentRow *rowAt(int row) const;
+    // Makes the date column as wide as the widest date it can show.
+    void fitDateColumn();
     // Hides the rows whose name or location does not contain `text` (any case).
     void setFilterText(const QString &text);
     // The context menu for table row `row` (-1: no row), as it would open; the caller owns it.

@@ -15,7 +15,7 @@ const QColor kGlossEnd(255, 255, 255, 0);
 const QColor kRim(255, 255, 255, 40);
 const QColor kHoverRim(255, 180, 60, 220);
 const QColor kTitle(255, 255, 255, 255);
-const QColor kDescription(255, 255, 255, 220);
+const QColor kDescription(255, 255, 255); // opaque: a tint of the card under it would fail 4.5:1
 const QColor kPencil(255, 220, 120, 255);
 const QColor kRecordingDot(0xFF, 0x3B, 0x3B);
 // The focus ring's two tones (about 20:1 apart): whatever colour lies next to the ring, tile or

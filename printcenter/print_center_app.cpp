@@ -18,7 +18,6 @@ int runPrintCenterProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     applyCompanionIdentity(printCenterIdentity());
-    app.setStyleSheet(companionStylesheet());
     PrintCenterWindow window(EngineSession::installed().enginePath(),
                              QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
     window.show();

@@ -6,6 +6,7 @@
 #include "print_center_app.h"
 #include "print_job.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -51,6 +52,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     auto *form = new QFormLayout;
     m_printers = new QComboBox(central);
     m_printers->setAccessibleName(QStringLiteral("Printer"));
+    m_printers->view()->setAccessibleName(QStringLiteral("Printers"));
     auto *printerLabel = new QLabel(QStringLiteral("&Printer:"), central);
     printerLabel->setBuddy(m_printers);
     form->addRow(printerLabel, m_printers);
@@ -76,10 +78,11 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
-    m_results->setFocusPolicy(Qt::TabFocus);
+    m_results->setFocusPolicy(Qt::StrongFocus);
     m_results->setAccessibleName(QStringLiteral("Print results"));
     layout->addWidget(m_results, 1);
     setCentralWidget(central);
+    styleCompanionWindow(this);
 
     connect(m_add, &QPushButton::clicked, this, &PrintCenterWindow::chooseDocuments);
     connect(m_remove, &QPushButton::clicked, this, [this] {

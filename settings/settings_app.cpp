@@ -17,7 +17,6 @@ int runSettingsProgram(int argc, char **argv)
 {
     QApplication app(argc, argv);
     applyCompanionIdentity(settingsIdentity());
-    app.setStyleSheet(companionStylesheet());
     SettingsWindow window(QCoreApplication::applicationDirPath());
     window.show();
     return app.exec();

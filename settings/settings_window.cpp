@@ -3,11 +3,16 @@
 #include "companion_identity.h"
 #include "companion_window.h"
 #include "engine_session.h"
+#include "look_palette.h"
+#include "question_box.h"
 #include "settings_actions.h"
 #include "settings_app.h"
 #include "suite_folders.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -28,9 +33,21 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setAccessibleName(accessibleName);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable with the mouse, never a text cursor: the value cannot be edited. Tab still reaches
+    // it for screen readers, a frame shows the focus, and Ctrl+C copies it whole.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
+                                        "QLabel:focus { border-color: %1; }")
+                             .arg(look::hex(look::Colour::Ink)));
+    auto *copy = new QAction(QStringLiteral("Copy"), label);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    label->addAction(copy);
+    QObject::connect(copy, &QAction::triggered, label, [label] {
+        QGuiApplication::clipboard()->setText(label->hasSelectedText() ? label->selectedText() : label->text());
+    });
     return label;
 }
 
@@ -87,6 +104,7 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     layout->addWidget(m_status);
     layout->addStretch(1);
     setCentralWidget(central);
+    styleCompanionWindow(this);
 
     connect(openFolder, &QPushButton::clicked, this, [this] {
         QDir().mkpath(suiteDataFolder());
@@ -116,11 +134,11 @@ void SettingsWindow::refresh()
 
 void SettingsWindow::resetProfile()
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = look::askYesNo(
         this, QStringLiteral("Reset Engine Profile"),
         QStringLiteral("Reset the engine profile? Your engine settings start afresh at the next start of a "
                        "document; the old profile is kept aside, not deleted."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
     const ProfileReset reset = resetSuiteEngineProfile(m_applicationDir);
@@ -130,11 +148,11 @@ void SettingsWindow::resetProfile()
 
 void SettingsWindow::clearRecentLists()
 {
-    const auto answer = QMessageBox::question(
+    const auto answer = look::askYesNo(
         this, QStringLiteral("Clear Recent Documents"),
         QStringLiteral("Clear the lists of recent documents of Tavrin Write, Tavrin Sheets and Tavrin Present? "
                        "The documents themselves are not touched."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
     m_status->setText(clearEditionRecentLists()

@@ -2,6 +2,8 @@
 
 #include "document_check.h"
 #include "document_drop.h"
+#include "look.h"
+#include "look_palette.h"
 #include "pdf_export_job.h"
 #include "print_job.h"
 #include "recent_store.h"
@@ -14,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -76,6 +79,14 @@ QStringList openSuffixesFor(AppKind kind)
     }
 }
 
+// How long a message about something under way stays in the status bar.
+constexpr int kPassingMessageMs = 6000;
+
+QString engineMissingText()
+{
+    return QStringLiteral("The office engine was not found. Reinstall TAVRIN Meridel to repair it.");
+}
+
 // A recent entry as a menu shows it: the path as written, no "&" taken for a mnemonic.
 QString menuText(const QString &path)
 {
@@ -109,9 +120,11 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
     const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
     resize(tavrin::fitWindow(QSize(1100, 720), QSize(0, 0), screen()->availableGeometry().size(), frame).size);
     setAcceptDrops(true);
-    setStyleSheet(appStylesheet(m_brand));
     buildMenus();
     buildBody();
+    // On the window's parts only: the dialogs it opens keep the toolkit's own look and our palette.
+    setPalette(tavrin::look::palette(tavrin::look::Scheme::Day));
+    tavrin::look::styleWindowParts(this, appStylesheet(m_brand) + tavrin::look::dayFocusSheet());
     // Engine windows are rebranded wherever the suite runs, by one suite program per display.
     new tavrin::SweepOwner(this);
     if (!initialPath.isEmpty())
@@ -169,11 +182,7 @@ void DocWindow::buildMenus()
     action = file->addAction(QStringLiteral("&Open…"));
     action->setShortcut(QKeySequence::Open);
     connect(action, &QAction::triggered, this, &DocWindow::fileOpen);
-    QMenu *recent = file->addMenu(QStringLiteral("Open &Recent"));
-    for (const QString &path : RecentStore::load()) {
-        QAction *entry = recent->addAction(menuText(path));
-        connect(entry, &QAction::triggered, [this, path] { openPath(path); });
-    }
+    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
     file->addSeparator();
     action = file->addAction(QStringLiteral("Save &As…"));
     action->setShortcut(QKeySequence::SaveAs);
@@ -221,12 +230,8 @@ void DocWindow::buildMenus()
 
 void DocWindow::buildBody()
 {
+    // The buttons take focus from the keyboard only, so their focus frame never shows for a click.
     auto *central = new QWidget(this);
-    // The buttons and the list take focus from the keyboard only, so the frame that marks it never
-    // shows for a click; a button's frame replaces two pixels of padding, so nothing moves.
-    central->setStyleSheet(QStringLiteral("QPushButton:focus { border: 2px solid #1A2230; padding: 6px 14px; }"
-                                          "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
-                                          "QListWidget:focus { border-color: #1A2230; }"));
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(14);
@@ -261,18 +266,14 @@ void DocWindow::buildBody()
     column->addWidget(recentLabel);
 
     auto *list = new QListWidget;
+    m_recentList = list;
     list->setAccessibleName(QStringLiteral("Recent documents"));
-    list->setFocusPolicy(Qt::TabFocus);
-    for (const QString &path : RecentStore::load()) {
-        const QFileInfo info(path);
-        auto *item = new QListWidgetItem(info.fileName() + QStringLiteral("   —   ") + info.absolutePath());
-        item->setData(Qt::UserRole, path);
-        item->setData(Qt::AccessibleTextRole, info.fileName() + QStringLiteral(", ") + info.absolutePath());
-        list->addItem(item);
-    }
+    list->setFocusPolicy(Qt::StrongFocus); // a click gives it the focus: Enter opens the clicked entry
     connect(list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openPath(item->data(Qt::UserRole).toString()); });
     column->addWidget(list, 1);
+    refreshRecent();
+    watchRecentStore();
     // The window opens with no control marked; the first Tab goes to New.
     central->setFocus();
 
@@ -290,16 +291,66 @@ void DocWindow::buildBody()
     m_cancelExport->setStyleSheet(
         QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid white; border-radius: 6px;"
                        " padding: 2px 10px; }"
-                       "QPushButton:focus { border: 2px solid #1A2230; }")
-            .arg(m_brand.primaryDark.name()));
+                       "QPushButton:focus { border: 2px solid %2; }")
+            .arg(m_brand.primaryDark.name(), tavrin::look::hex(tavrin::look::Colour::Ink)));
     m_cancelExport->hide();
     connect(m_cancelExport, &QPushButton::clicked, this, &DocWindow::cancelExport);
     statusBar()->addPermanentWidget(m_exportProgress);
     statusBar()->addPermanentWidget(m_cancelExport);
 
-    statusBar()->showMessage(QStringLiteral("Engine: ")
-                                 + (m_engine->isAvailable() ? m_engine->sofficePath() : QStringLiteral("not detected")),
-                             0);
+    // Only what the user needs to know, for as long as it is true: a missing engine.
+    if (!m_engine->isAvailable())
+        setStatus(engineMissingText());
+}
+
+void DocWindow::refreshRecent()
+{
+    const QStringList paths = RecentStore::load();
+    m_recentMenu->clear();
+    for (const QString &path : paths) {
+        QAction *entry = m_recentMenu->addAction(menuText(path));
+        connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
+    }
+    const QString current = m_recentList->currentItem() ? m_recentList->currentItem()->data(Qt::UserRole).toString()
+                                                        : QString();
+    m_recentList->clear();
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        auto *item = new QListWidgetItem(info.fileName() + QStringLiteral("   —   ") + info.absolutePath());
+        item->setData(Qt::UserRole, path);
+        item->setData(Qt::AccessibleTextRole, info.fileName() + QStringLiteral(", ") + info.absolutePath());
+        m_recentList->addItem(item);
+        if (path == current)
+            m_recentList->setCurrentItem(item);
+    }
+}
+
+void DocWindow::watchRecentStore()
+{
+    const QString store = RecentStore::settingsPath(); // creates the folder, so it can be watched
+    m_recentWatcher = new QFileSystemWatcher(this);
+    // The folder: the store is replaced whole (a new file each time) and may not exist yet.
+    m_recentWatcher->addPath(QFileInfo(store).absolutePath());
+    if (QFileInfo::exists(store))
+        m_recentWatcher->addPath(store);
+    auto changed = [this, store] {
+        if (QFileInfo::exists(store) && !m_recentWatcher->files().contains(store))
+            m_recentWatcher->addPath(store);
+        refreshRecent();
+    };
+    connect(m_recentWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(m_recentWatcher, &QFileSystemWatcher::fileChanged, this, changed);
+}
+
+void DocWindow::takeOver(const QString &path)
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+    if (!path.isEmpty())
+        openPath(path);
 }
 
 void DocWindow::setStatus(const QString &text)
@@ -318,15 +369,15 @@ void DocWindow::showAbout()
 void DocWindow::openEngineFor(const QString &path)
 {
     if (!m_engine->isAvailable()) {
-        setStatus(QStringLiteral("LibreOffice engine not detected. Reinstall to repair."));
+        setStatus(engineMissingText());
         return;
     }
     if (!m_engine->openInComponent(m_brand.engineSwitch, path))
         return;
-    if (path.isEmpty())
-        setStatus(QStringLiteral("New document opened in engine (") + m_brand.engineSwitch + QLatin1Char(')'));
-    else
-        setStatus(QStringLiteral("Opened in engine: ") + path);
+    // True only while the document's window is on its way: the message goes again by itself.
+    const QString text = path.isEmpty() ? QStringLiteral("Opening a new document\u2026")
+                                        : QStringLiteral("Opening %1\u2026").arg(QFileInfo(path).fileName());
+    statusBar()->showMessage(text, kPassingMessageMs);
 }
 
 void DocWindow::openPath(const QString &path)
@@ -343,6 +394,7 @@ void DocWindow::openPath(const QString &path)
     }
     m_currentFile = check.absolutePath;
     m_recentWriter->push(RecentStore::settingsPath(), check.absolutePath);
+    refreshRecent(); // at once, not only when the watcher reports the change
     openEngineFor(check.absolutePath);
 }
 
@@ -391,8 +443,8 @@ void DocWindow::fileSaveAs()
         return;
     }
     QMessageBox::information(this, QStringLiteral("Save As"),
-                             QStringLiteral("Use the engine window's Save As to write a new file; the Tavrin shell "
-                                            "delegates document save to the LibreOffice engine for format fidelity."));
+                             QStringLiteral("To save a new document under a name of your choice, use Save As in "
+                                            "the window where you edit it."));
     openEngineFor(QString());
 }
 
@@ -471,15 +523,14 @@ void DocWindow::filePrint()
 {
     if (m_currentFile.isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Print"),
-                                 QStringLiteral("Open a document first — printing is handled by the engine's print "
-                                                "subsystem."));
+                                 QStringLiteral("Open a document first, then print it."));
         return;
     }
     if (!currentDocumentStillThere())
         return;
     // A print that cannot start is said, as an open is.
     if (!m_engine->isAvailable()) {
-        setStatus(QStringLiteral("LibreOffice engine not detected. Reinstall to repair."));
+        setStatus(engineMissingText());
         return;
     }
     if (m_print && m_print->isRunning()) {

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QFileSystemWatcher;
+class QListWidget;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
@@ -41,6 +44,9 @@ public:
     void setExportRouteSource(ExportRouteSource source);
 
     void setStatus(const QString &text);
+    // What a later start of the edition asked for: the window comes forward and opens `path`
+    // (nothing more when it is empty).
+    void takeOver(const QString &path);
     QString currentFile() const { return m_currentFile; }
     bool isExporting() const;
 
@@ -62,6 +68,10 @@ private slots:
 private:
     void buildMenus();
     void buildBody();
+    // Fills File › Open Recent and the window's list from the recent store, as it is now.
+    void refreshRecent();
+    // Follows the store's file: the home screen, Settings and the other windows change it too.
+    void watchRecentStore();
     void openEngineFor(const QString &path);
     // Whether the current document (when there is one) is still where it was opened; when not,
     // says so and forgets it.
@@ -84,6 +94,9 @@ private:
     QList<QAction *> m_exportActions;
     QProgressBar *m_exportProgress = nullptr;
     QPushButton *m_cancelExport = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QListWidget *m_recentList = nullptr;
+    QFileSystemWatcher *m_recentWatcher = nullptr;
     bool m_frameChecked = false;
 };
 

@@ -1,10 +1,13 @@
 #include "edition.h"
 
 #include "doc_window.h"
+#include "edition_channel.h"
+#include "look.h"
 #include "program_arguments.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 namespace Tavrin {
@@ -47,8 +50,17 @@ int runEdition(int argc, char **argv, AppKind kind)
 {
     QApplication app(argc, argv);
     applyEditionIdentity(editionFor(kind));
+    tavrin::look::applyLook(app, tavrin::look::Scheme::Day);
     // Read after the application object: Qt has taken its own options out of argv by then.
-    DocWindow window(kind, startupDocument(tavrin::platform::programArguments(argc, argv)));
+    const QString document = startupDocument(tavrin::platform::programArguments(argc, argv));
+    // A window of this edition is open already: it takes the document, and this start ends.
+    EditionChannel channel(editionFor(kind).applicationName);
+    if (channel.handOver(document.isEmpty() ? QString() : QFileInfo(document).absoluteFilePath()))
+        return 0;
+    channel.listen();
+    DocWindow window(kind, document);
+    QObject::connect(&channel, &EditionChannel::documentRequested, &window,
+                     [&window](const QString &path) { window.takeOver(path); });
     window.show();
     return app.exec();
 }

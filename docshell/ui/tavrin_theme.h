@@ -33,7 +33,7 @@ Brand brandFor(AppKind kind);
 // The brand's icon, or a null icon when the program does not carry that resource.
 QIcon brandIcon(const Brand &brand);
 
-// The application style sheet for a brand: the fixed template with the brand's three colours.
+// The style sheet of a brand's window parts: the suite's day look with the brand's three colours.
 QString appStylesheet(const Brand &brand);
 
 } // namespace Tavrin

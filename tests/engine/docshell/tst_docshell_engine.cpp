@@ -144,7 +144,7 @@ private slots:
         BoxRecorder boxes;
         // A new document in the running engine, then the export of another file through the window.
         DocWindow window(Write, QString());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening a new document\u2026"));
         std::shared_ptr<SeenDialog> targetDialog;
         const auto sourceDialog =
             answerFileDialog(source, [&targetDialog, target] { targetDialog = answerFileDialog(target); });

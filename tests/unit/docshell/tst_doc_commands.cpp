@@ -22,14 +22,12 @@ using namespace tavrin::test;
 
 namespace {
 
-const QString kNotDetected = QStringLiteral("LibreOffice engine not detected. Reinstall to repair.");
+const QString kNotDetected = QStringLiteral("The office engine was not found. Reinstall TAVRIN Meridel to repair it.");
 const QString kSaveAsText = QStringLiteral(
-    "Use the engine window's Save As to write a new file; the Tavrin shell delegates document save to the "
-    "LibreOffice engine for format fidelity.");
+    "To save a new document under a name of your choice, use Save As in the window where you edit it.");
 const QString kNoPrinter =
     QStringLiteral("No printer is installed. Add a printer in your system's printer settings, then print again.");
-const QString kPrintText =
-    QStringLiteral("Open a document first — printing is handled by the engine's print subsystem.");
+const QString kPrintText = QStringLiteral("Open a document first, then print it.");
 
 void trigger(DocWindow &window, const QString &menu, const QString &entry)
 {
@@ -108,7 +106,7 @@ private slots:
         QCOMPARE(dialog->nameFilters, filters);
         QCOMPARE(window.currentFile(), chosen);
         QCOMPARE(RecentStore::load(), QStringList{chosen});
-        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening %1\u2026").arg(QFileInfo(chosen).fileName()));
         const auto runs = m_engine->waitForRuns(2);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs.at(1).arguments, editionEngineArguments(engineSwitch, {chosen}));
@@ -197,7 +195,7 @@ private slots:
         trigger(window, "&File", "&New");
         QCOMPARE(m_engine->waitForRuns(2).size(), 2);
         QCOMPARE(window.currentFile(), QString());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening a new document\u2026"));
 
         trigger(window, "&File", "&Print…");
         QCOMPARE(m_boxes->boxes().size(), 1);
@@ -209,7 +207,7 @@ private slots:
         QCOMPARE(m_boxes->boxes().size(), 2);
         QCOMPARE(m_boxes->boxes().at(1).title, QStringLiteral("Save As"));
         QCOMPARE(m_boxes->boxes().at(1).text, kSaveAsText);
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening a new document\u2026"));
         const auto runs = m_engine->waitForRuns(3);
         QCOMPARE(runs.size(), 3);
         QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--writer")));
@@ -224,7 +222,7 @@ private slots:
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         window.setStatus(QStringLiteral("before"));
         trigger(window, "&File", "Save &As…");
-        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + path);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening %1\u2026").arg(QFileInfo(path).fileName()));
         QCOMPARE(m_engine->waitForRuns(2).size(), 2);
         const auto runs = m_engine->waitForRuns(2);
         QCOMPARE(runs.size(), 2);
@@ -318,8 +316,10 @@ private slots:
             DocWindow window(Write, good, fakeEngine());
             QCOMPARE(m_engine->waitForRuns(1).size(), 1);
             auto *list = window.findChild<QListWidget *>();
-            QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), path);
-            emit list->itemActivated(list->item(0));
+            // The startup document went first in the list as it opened.
+            QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), good);
+            QCOMPARE(list->item(1)->data(Qt::UserRole).toString(), path);
+            emit list->itemActivated(list->item(1));
             QCOMPARE(window.statusBar()->currentMessage(), message);
             QCOMPARE(window.currentFile(), good);
             QCOMPARE(RecentStore::load(), QStringList({good, path}));
@@ -350,7 +350,7 @@ private slots:
         const QString link = doc(QStringLiteral("link.docx"));
         QVERIFY(QFile::link(real, link));
         DocWindow window(Write, link, fakeEngine());
-        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + link);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening %1\u2026").arg(QFileInfo(link).fileName()));
         QCOMPARE(RecentStore::load(), QStringList{link});
         const auto runs = m_engine->waitForRuns(1);
         QCOMPARE(runs.size(), 1);

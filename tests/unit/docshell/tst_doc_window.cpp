@@ -1,4 +1,5 @@
 #include "doc_window.h"
+#include "look.h"
 #include "recent_store.h"
 
 #include "fake_program.h"
@@ -117,7 +118,13 @@ private slots:
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(window.windowIcon().isNull(), !hasIcon);
         QCOMPARE(window.size(), QSize(1100, 720));
-        QCOMPARE(window.styleSheet(), appStylesheet(brandFor(static_cast<AppKind>(kind))));
+        // The look is on the window's parts, never on the window: the dialogs it opens stay the
+        // toolkit's own.
+        QVERIFY(window.styleSheet().isEmpty());
+        const QString sheet = appStylesheet(brandFor(static_cast<AppKind>(kind))) + tavrin::look::dayFocusSheet();
+        QCOMPARE(window.centralWidget()->styleSheet(), sheet);
+        QCOMPARE(window.menuBar()->styleSheet(), sheet);
+        QCOMPARE(window.statusBar()->styleSheet(), sheet);
 
         QStringList menuTitles;
         for (QAction *action : window.menuBar()->actions())
@@ -159,14 +166,14 @@ private slots:
         QTest::addColumn<QString>("initialPath"); // "<home>" stands for the temporary home
         QTest::addColumn<QString>("stored");      // what the recent store and the engine get
         QTest::addColumn<QString>("status");
-        QTest::newRow("no engine") << false << "" << "" << "LibreOffice engine not detected. Reinstall to repair.";
+        QTest::newRow("no engine") << false << "" << "" << "The office engine was not found. Reinstall TAVRIN Meridel to repair it.";
         QTest::newRow("no engine, document") << false << "<home>/d/a.docx" << "<home>/d/a.docx"
-                                             << "LibreOffice engine not detected. Reinstall to repair.";
-        QTest::newRow("engine, new document") << true << "" << "" << "New document opened in engine (--writer)";
+                                             << "The office engine was not found. Reinstall TAVRIN Meridel to repair it.";
+        QTest::newRow("engine, new document") << true << "" << "" << "Opening a new document\u2026";
         QTest::newRow("engine, document") << true << "<home>/d/a b.docx" << "<home>/d/a b.docx"
-                                          << "Opened in engine: <home>/d/a b.docx";
+                                          << "Opening a b.docx\u2026";
         QTest::newRow("engine, relative path made absolute")
-            << true << "d/./a b.docx" << "<home>/d/a b.docx" << "Opened in engine: <home>/d/a b.docx";
+            << true << "d/./a b.docx" << "<home>/d/a b.docx" << "Opening a b.docx\u2026";
     }
     void statusAfterConstruction()
     {
@@ -189,10 +196,10 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(window.statusBar()->currentMessage(), status);
         QCOMPARE(window.currentFile(), stored);
-        // The startup document is stored, but this window's lists were read before.
+        // The startup document is stored, and this window's lists show it at once.
         QCOMPARE(RecentStore::load(), stored.isEmpty() ? QStringList() : QStringList{stored});
-        QVERIFY(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().isEmpty());
-        QCOMPARE(window.findChild<QListWidget *>()->count(), 0);
+        QCOMPARE(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().size(), stored.isEmpty() ? 0 : 1);
+        QCOMPARE(window.findChild<QListWidget *>()->count(), stored.isEmpty() ? 0 : 1);
         if (engine) {
             QStringList expected = editionEngineArguments(QStringLiteral("--writer"));
             if (!stored.isEmpty())
@@ -221,6 +228,17 @@ private slots:
         QVERIFY(m_boxes->boxes().isEmpty());
     }
 
+    // "Opening …" is true only while the document is on its way: the message goes by itself, and
+    // the bar says nothing about the engine once it has.
+    void passingMessageGoes()
+    {
+        DocWindow window(Write, QString(), fakeEngine());
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening a new document\u2026"));
+        QSignalSpy changes(window.statusBar(), &QStatusBar::messageChanged);
+        QVERIFY(changes.wait(kEventTimeoutMs));
+        QCOMPARE(changes.first().first().toString(), QString());
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
     void aboutBox_data()
     {
         QTest::addColumn<int>("kind");
@@ -265,6 +283,31 @@ private slots:
         QCOMPARE(list->item(1)->data(Qt::UserRole).toString(), absolute);
     }
 
+    // File › Open Recent and the list follow the store while the window is open: entries another
+    // program pushes show, newest first, and a store cleared elsewhere (Settings, the home
+    // screen) empties both.
+    void recentFollowsTheStore()
+    {
+        DocWindow window(Write, QString(), EngineSources{});
+        QMenu *recent = menuTitled(&window, "&File")->findChildren<QMenu *>().first();
+        auto *list = window.findChild<QListWidget *>();
+        QCOMPARE(list->count(), 0);
+        const QString store = RecentStore::settingsPathOf(QStringLiteral("Tavrin Write"));
+        QCOMPARE(store, RecentStore::settingsPath());
+        const QString first = m_home->filePath(QStringLiteral("Docs/first.odt"));
+        const QString second = m_home->filePath(QStringLiteral("Docs/second.odt"));
+        QVERIFY(RecentStore::push(store, first));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, kEventTimeoutMs);
+        QCOMPARE(describe(recent->actions()), QStringList{first});
+        QVERIFY(RecentStore::push(store, second));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, kEventTimeoutMs);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), second);
+        QCOMPARE(describe(recent->actions()), QStringList({second, first}));
+        QVERIFY(RecentStore::clear(store));
+        QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, kEventTimeoutMs);
+        QVERIFY(recent->actions().isEmpty());
+    }
+
     // A document dropped on the window opens in this edition, like Open; anything else is named
     // in one short message in the status bar.
     void droppedDocuments_data()
@@ -274,9 +317,9 @@ private slots:
         QTest::addColumn<QStringList>("opened"); // in this order, after the window's own new document
         QTest::addColumn<QString>("status");
         QTest::newRow("write: docx") << 1 << QStringList{"a b.docx"} << QStringList{"a b.docx"}
-                                     << "Opened in engine: <d>/a b.docx";
+                                     << "Opening a b.docx\u2026";
         QTest::newRow("sheets: csv") << 2 << QStringList{"data.csv"} << QStringList{"data.csv"}
-                                     << "Opened in engine: <d>/data.csv";
+                                     << "Opening data.csv\u2026";
         QTest::newRow("write: a workbook refused")
             << 1 << QStringList{"b.xlsx"} << QStringList{}
             << "Cannot open “b.xlsx”. Drop DOCX, DOC, ODT, RTF, TXT files here.";
@@ -347,12 +390,12 @@ private slots:
         const QString chosen = stored.at(1);
         QCOMPARE(window.currentFile(), chosen);
         QCOMPARE(RecentStore::load(), QStringList({chosen, stored.at(0), stored.at(2)}));
-        QCOMPARE(window.statusBar()->currentMessage(), "Opened in engine: " + chosen);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening %1\u2026").arg(QFileInfo(chosen).fileName()));
         const auto runs = m_engine->waitForRuns(2);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs.at(1).arguments, editionEngineArguments(QStringLiteral("--writer"), {chosen}));
-        // The lists keep the order they were built with.
-        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), stored.at(0));
+        // The lists show the store as it is now: the document just opened first.
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), chosen);
         QVERIFY(m_boxes->boxes().isEmpty());
     }
 

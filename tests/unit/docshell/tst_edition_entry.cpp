@@ -1,7 +1,11 @@
 // Starts the real edition programs (offscreen, with a fake engine) and checks what they hand over.
+#include "event_timeout.h"
 #include "fake_program.h"
 #include "temp_home.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
@@ -116,6 +120,62 @@ private slots:
                         QSettings::IniFormat);
         const QStringList recent = store.value(QStringLiteral("recent/paths")).toStringList();
         QCOMPARE(recent, engineArguments.size() > 4 ? QStringList{engineArguments.last()} : QStringList());
+    }
+
+    // One window per edition: a later start hands its document to the running window and ends;
+    // one with no document only brings the window forward. A window that ended without closing
+    // its socket leaves nothing that stops the next start.
+    void laterStartsHandOver()
+    {
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")));
+        QVERIFY(engine.isValid());
+        const QString document = m_home->filePath(QStringLiteral("d/second.docx"));
+        QVERIFY(QDir().mkpath(QFileInfo(document).absolutePath()));
+        {
+            QFile file(document);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        auto start = [&env](QProcess &edition, const QStringList &arguments) {
+            edition.setProcessEnvironment(env);
+            edition.start(QStringLiteral(TAVRIN_WRITE_PROGRAM), arguments);
+            return edition.waitForStarted(5000);
+        };
+
+        QProcess first;
+        QVERIFY(start(first, {}));
+        QCOMPARE(engine.waitForRuns(1, kEventTimeoutMs).size(), 1); // its window is up, its socket open
+
+        QProcess second;
+        QVERIFY(start(second, {document}));
+        QVERIFY(second.waitForFinished(kEventTimeoutMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        // The first window opened it: the engine got it, and the store lists it.
+        const auto runs = engine.waitForRuns(2, kEventTimeoutMs);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.at(1).arguments.last(), document);
+        QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/Tavrin Write/tavrin-suite.ini")),
+                        QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("recent/paths")).toStringList(), QStringList{document});
+
+        QProcess third;
+        QVERIFY(start(third, {}));
+        QVERIFY(third.waitForFinished(kEventTimeoutMs));
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // Killed: its socket stays behind, and the next start opens a window of its own.
+        first.kill();
+        QVERIFY(first.waitForFinished(kEventTimeoutMs));
+        QProcess fourth;
+        QVERIFY(start(fourth, {}));
+        QCOMPARE(engine.waitForRuns(3, kEventTimeoutMs).size(), 3);
+        QCOMPARE(fourth.state(), QProcess::Running);
+        fourth.kill();
+        QVERIFY(fourth.waitForFinished(kEventTimeoutMs));
     }
 };
 

@@ -565,7 +565,7 @@ private slots:
         // A click on the New button is handled at once: the engine is asked for a new document.
         auto *newButton = window.centralWidget()->findChildren<QPushButton *>().at(0);
         QTest::mouseClick(newButton, Qt::LeftButton);
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("New document opened in engine (--writer)"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening a new document\u2026"));
         QCOMPARE(engine.waitForRuns(3).size(), 3);
         QVERIFY(window.isExporting());
 

@@ -1,3 +1,4 @@
+#include "look_palette.h"
 #include "tavrin_theme.h"
 
 #include <QMainWindow>
@@ -7,49 +8,6 @@
 
 using namespace Tavrin;
 
-namespace {
-
-// The style sheet as its layout rules describe it, assembled here independently of the product:
-// a leading line break, each rule on its own line indented by 8 spaces, long rules continued on a
-// line indented by 23 spaces, and a closing line break followed by 4 spaces.
-QString expectedTemplate()
-{
-    const QList<QStringList> rules = {
-        {"QMainWindow, QDialog { background: #F6F8FB; color: #1A2230; }"},
-        {"QMenuBar { background: %1; color: white; padding: 2px; }"},
-        {"QMenuBar::item { padding: 4px 10px; background: transparent; }"},
-        {"QMenuBar::item:selected { background: %2; border-radius: 4px; }"},
-        {"QMenu { background: white; color: #1A2230; border: 1px solid #D6DDE6; }"},
-        {"QMenu::item:selected { background: %3; color: white; }"},
-        {"QToolBar { background: #ECF1F7; border: none; padding: 4px; spacing: 4px; }"},
-        {"QToolButton { background: white; border: 1px solid #D6DDE6; border-radius: 6px;",
-         "padding: 6px 10px; color: #1A2230; }"},
-        {"QToolButton:hover { background: %3; color: white; border-color: %1; }"},
-        {"QToolButton:pressed { background: %2; color: white; }"},
-        {"QStatusBar { background: %1; color: white; }"},
-        {"QPushButton { background: %1; color: white; border: none; border-radius: 8px;",
-         "padding: 8px 16px; font-weight: 600; }"},
-        {"QPushButton:hover { background: %3; }"},
-        {"QPushButton:pressed { background: %2; }"},
-        {"QPushButton[flat=\"true\"] { background: white; color: %1; border: 1px solid %1; }"},
-        {"QListWidget { background: white; border: 1px solid #D6DDE6; border-radius: 8px; }"},
-        {"QLabel#AppTitle { font-size: 22px; font-weight: 700; color: %1; }"},
-        {"QLabel#AppTag   { font-size: 12px; color: #5A6A80; }"},
-        {"QTabWidget::pane { border: 1px solid #D6DDE6; background: white; }"},
-        {"QTabBar::tab { background: #ECF1F7; padding: 6px 14px; border-top-left-radius: 6px;",
-         "border-top-right-radius: 6px; }"},
-        {"QTabBar::tab:selected { background: white; color: %1; font-weight: 600; }"},
-    };
-    QStringList lines;
-    for (const QStringList &rule : rules) {
-        lines << QString(8, QLatin1Char(' ')) + rule.at(0);
-        if (rule.size() > 1)
-            lines << QString(23, QLatin1Char(' ')) + rule.at(1);
-    }
-    return QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + QString(4, QLatin1Char(' '));
-}
-
-} // namespace
 
 class TestTheme : public QObject
 {
@@ -63,16 +21,16 @@ private slots:
         QTest::addColumn<QStringList>("colours"); // primary, primaryDark, primaryLight
         QTest::newRow("write") << 1
                                << QStringList{"write", "Tavrin Write™", ":/icons/tavrin-write.png", "--writer", "docx"}
-                               << QStringList{"#1E6FD9", "#13508F", "#4FA3FF"};
+                               << QStringList{"#1E6FD9", "#13508F", "#0072EF"};
         QTest::newRow("sheets") << 2
                                 << QStringList{"sheets", "Tavrin Sheets™", ":/icons/tavrin-sheets.png", "--calc", "xlsx"}
-                                << QStringList{"#2BA24C", "#1C6E33", "#5FD57C"};
+                                << QStringList{"#248740", "#1C6E33", "#24883C"};
         QTest::newRow("present") << 3
                                  << QStringList{"present", "Tavrin Present™", ":/icons/tavrin-present.png", "--impress",
                                                 "pptx"}
-                                 << QStringList{"#E05A1E", "#A33E0C", "#FF9B5F"};
+                                 << QStringList{"#C8501B", "#A33E0C", "#CD4D00"};
         const QStringList launcher{"launcher", "Tavrin Productivity Suite™", ":/icons/tavrin-launcher.png", "", ""};
-        const QStringList launcherColours{"#2F3A4A", "#1C2330", "#4FA3FF"};
+        const QStringList launcherColours{"#2F3A4A", "#1C2330", "#0072EF"};
         QTest::newRow("launcher 0") << 0 << launcher << launcherColours;
         QTest::newRow("out of range 4") << 4 << launcher << launcherColours;
         QTest::newRow("negative") << -1 << launcher << launcherColours;
@@ -96,24 +54,29 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("write") << 1 << QStringList{"#1e6fd9", "#13508f", "#4fa3ff"};
-        QTest::newRow("sheets") << 2 << QStringList{"#2ba24c", "#1c6e33", "#5fd57c"};
-        QTest::newRow("present") << 3 << QStringList{"#e05a1e", "#a33e0c", "#ff9b5f"};
-        QTest::newRow("launcher") << 0 << QStringList{"#2f3a4a", "#1c2330", "#4fa3ff"};
+        QTest::newRow("write") << 1 << QStringList{"#1e6fd9", "#13508f", "#0072ef"};
+        QTest::newRow("sheets") << 2 << QStringList{"#248740", "#1c6e33", "#24883c"};
+        QTest::newRow("present") << 3 << QStringList{"#c8501b", "#a33e0c", "#cd4d00"};
+        QTest::newRow("launcher") << 0 << QStringList{"#2f3a4a", "#1c2330", "#0072ef"};
     }
+    // The brand's three colours, and every other colour from the suite's one palette.
     void stylesheetIsTheTemplateWithTheBrandColours()
     {
         QFETCH(int, kind);
         QFETCH(QStringList, names);
-        const QString templ = expectedTemplate();
-        QCOMPARE(templ.toUtf8().size(), 1711);
-        QString expected = templ;
-        expected.replace(QLatin1String("%1"), names.at(0));
-        expected.replace(QLatin1String("%2"), names.at(1));
-        expected.replace(QLatin1String("%3"), names.at(2));
         const QString sheet = appStylesheet(brandFor(static_cast<AppKind>(kind)));
-        QCOMPARE(sheet.toUtf8(), expected.toUtf8());
         QVERIFY(!sheet.contains(QLatin1Char('%')));
+        QVERIFY(!sheet.contains(QRegularExpression(QStringLiteral("\\{[a-z]")))); // no "{palette name}" left
+        for (const QString &name : names)
+            QVERIFY2(sheet.contains(name), qPrintable(name));
+        QStringList known = names;
+        for (const tavrin::look::NamedColour &entry : tavrin::look::paletteTable())
+            known << entry.value.name();
+        const QRegularExpression hex(QStringLiteral("#[0-9A-Fa-f]{6}\\b"));
+        for (auto it = hex.globalMatch(sheet); it.hasNext();) {
+            const QString colour = it.next().captured().toLower();
+            QVERIFY2(known.contains(colour), qPrintable(colour + QStringLiteral(" is not in the palette")));
+        }
     }
 
     void stylesheetParsesAndColoursTheMenuBar()
@@ -128,7 +91,7 @@ private slots:
         const QImage bar = window.menuBar()->grab().toImage();
         QVERIFY(bar.width() > 20);
         // Right of the only menu title nothing but the bar's background is painted.
-        QCOMPARE(QColor(bar.pixel(bar.width() - 10, bar.height() / 2)), QColor::fromString("#2BA24C"));
+        QCOMPARE(QColor(bar.pixel(bar.width() - 10, bar.height() / 2)), QColor::fromString("#248740"));
     }
 };
 

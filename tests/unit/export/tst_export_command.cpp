@@ -205,7 +205,7 @@ private slots:
         QTest::newRow("existing target fails without replace")
             << QStringList{"/d/a.docx", "/d/b.docx"} << "pdf" << "" << false
             << QStringList{"/d/a.docx", "/d/b.docx", "/d/a.pdf"} << QStringList{"/d/a.pdf", "/d/b.pdf"}
-            << QStringList{"/d/a.pdf exists; use --replace to overwrite it", ""};
+            << QStringList{"/d/a.pdf already exists and was not replaced", ""};
         QTest::newRow("existing target with replace") << QStringList{"/d/a.docx"} << "pdf" << "" << true
                                                       << QStringList{"/d/a.docx", "/d/a.pdf"}
                                                       << QStringList{"/d/a.pdf"} << QStringList{""};
@@ -344,7 +344,7 @@ private slots:
             << 1 << 3 << "xlsx:Calc MS Excel 2007 XML" << QStringList{"o/a.xlsx", "o/c.xlsx"};
         QTest::newRow("existing target kept without replace")
             << QStringList{"a.docx", "b.docx"} << QStringList{"a.pdf"} << QStringList{"--to", "pdf"}
-            << QStringList{"failed <w>/a.docx: <w>/a.pdf exists; use --replace to overwrite it", "ok <w>/b.pdf"} << 1
+            << QStringList{"failed <w>/a.docx: <w>/a.pdf already exists and was not replaced", "ok <w>/b.pdf"} << 1
             << 1 << "pdf" << QStringList{"b.pdf"};
         QTest::newRow("existing target replaced")
             << QStringList{"a.odp"} << QStringList{"a.pptx"} << QStringList{"--to", "pptx", "--replace"}

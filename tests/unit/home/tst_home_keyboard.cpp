@@ -3,6 +3,7 @@
 #include "launch_log.h"
 #include "launcher_app.h"
 #include "modal_driver.h"
+#include "recent_store.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "tile_button.h"
@@ -68,9 +69,25 @@ private slots:
     }
 
     // The window opens on the first tile, without its ring; Shift+Tab goes back to the sidebar,
-    // where the reading order starts, and Tab then walks the whole screen round to it again.
+    // where the reading order starts, and Tab then walks the whole screen round to it again. With
+    // an empty list, the empty state's Open and New stand where the table would.
+    void tabFollowsReadingOrder_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QStringList>("recentPart");
+        QTest::newRow("a document listed") << true << QStringList{"Recent files"};
+        QTest::newRow("an empty list") << false << QStringList{"Open a document", "New document"};
+    }
     void tabFollowsReadingOrder()
     {
+        QFETCH(bool, listed);
+        QFETCH(QStringList, recentPart);
+        if (listed) {
+            const QString path = m_home->filePath(QStringLiteral("Documents/a.docx"));
+            QVERIFY(test::writeTestFile(path, "content\n"));
+            QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
+            m_window->refreshRecent();
+        }
         const QList<TileButton *> tiles = m_window->findChildren<TileButton *>();
         QCOMPARE(tiles.size(), 4);
         QCOMPARE(QApplication::focusWidget(), tiles.first());
@@ -78,26 +95,17 @@ private slots:
 
         QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_window->findChild<QListWidget *>());
+        const QStringList readingOrder = QStringList{"Navigation", "TAVRIN Writer", "TAVRIN Spreadsheet",
+                                                     "TAVRIN Presentation", "TAVRIN PDF Fill & Sign",
+                                                     "View all recent files"}
+                                         + recentPart
+                                         + QStringList{"New", "Open", "Print", "Export", "Export to PDF",
+                                                       "Export to DOCX", "Create From Template", "Navigation"};
         QStringList walked{focusName()};
-        for (int step = 0; step < 14; ++step) {
+        for (int step = 1; step < readingOrder.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << focusName();
         }
-        const QStringList readingOrder{"Navigation",
-                                       "TAVRIN Writer",
-                                       "TAVRIN Spreadsheet",
-                                       "TAVRIN Presentation",
-                                       "TAVRIN PDF Fill & Sign",
-                                       "View all recent files",
-                                       "Recent files",
-                                       "New",
-                                       "Open",
-                                       "Print",
-                                       "Export",
-                                       "Export to PDF",
-                                       "Export to DOCX",
-                                       "Create From Template",
-                                       "Navigation"};
         QCOMPARE(walked, readingOrder);
     }
 
@@ -174,7 +182,7 @@ private slots:
     void returnOnQuickAction()
     {
         QTest::keyClick(m_window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-        for (int step = 0; step < 7; ++step)
+        for (int step = 0; step < 8; ++step) // past the empty list's Open and New
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QStringLiteral("New"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

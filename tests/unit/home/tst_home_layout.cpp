@@ -4,6 +4,9 @@
 #include "launch_map.h"
 #include "launcher_app.h"
 #include "modal_driver.h"
+#include "recent_empty_state.h"
+#include "recent_store.h"
+#include "recent_table.h"
 #include "temp_home.h"
 #include "test_files.h"
 #include "tile_button.h"
@@ -72,7 +75,7 @@ QPushButton *buttonWithText(QWidget &window, const QString &text)
 
 QString exportLabel(const char *word)
 {
-    return QString::fromUtf8(word) + QString(23, QLatin1Char(' ')) + QStringLiteral("\u203A");
+    return QString::fromUtf8(word);
 }
 
 } // namespace
@@ -185,7 +188,7 @@ private slots:
         }
         QCOMPARE(separators, 3);
         QCOMPARE(sidebar->selectedItems(), QList<QListWidgetItem *>{sidebar->item(0)});
-        QCOMPARE(sidebar->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(sidebar->focusPolicy(), Qt::StrongFocus); // a click gives it the focus too
         QCOMPARE(sidebar->width(), 240);
         QCOMPARE(sidebar->font().pixelSize(), 14);
     }
@@ -209,10 +212,72 @@ private slots:
         QTRY_COMPARE(tiles[0]->width(), tileWidth + 150); // the two tile columns share the 300 pixels
         QCOMPARE(sidebar->width(), 240);
         QCOMPARE(right->width(), 340);
+        // The export options' chevrons sit at the buttons' right edges, not mid-button.
+        for (const char *word : {"Export to PDF", "Export to DOCX"}) {
+            QPushButton *button = buttonWithText(*m_window, exportLabel(word));
+            QVERIFY(button);
+            auto *chevron = button->findChild<QLabel *>(QStringLiteral("chevron"));
+            QVERIFY(chevron);
+            QCOMPARE(chevron->text(), QStringLiteral("\u203A"));
+            QVERIFY2(chevron->geometry().right() >= button->width() - 24, word);
+            QVERIFY(chevron->geometry().left() > button->fontMetrics().horizontalAdvance(button->text()) + 32);
+        }
+    }
+
+    // A first start lists nothing: a plain sentence with Open and New takes the table's place.
+    void recentEmptyState()
+    {
+        auto *table = m_window->findChild<RecentTable *>();
+        auto *empty = m_window->findChild<RecentEmptyState *>();
+        QVERIFY(table && empty);
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(!table->isVisible());
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->label()->text(), QStringLiteral("No recent documents yet. Open or create one to see it here."));
+        QCOMPARE(empty->openButton()->text(), QStringLiteral("Open"));
+        QCOMPARE(empty->newButton()->text(), QStringLiteral("New"));
+        QCOMPARE(empty->height(), 190);
+        // Beside the sentence, on its line.
+        const QRect text(empty->label()->mapTo(m_window.get(), QPoint()), empty->label()->size());
+        for (QPushButton *button : {empty->openButton(), empty->newButton()}) {
+            const QRect at(button->mapTo(m_window.get(), QPoint()), button->size());
+            QVERIFY(at.left() > text.right());
+            QVERIFY(at.top() < text.bottom() && at.bottom() > text.top());
+        }
+        QVERIFY(empty->openButton()->geometry().right() < empty->newButton()->geometry().left());
+        for (QLabel *label : m_window->findChildren<QLabel *>())
+            QVERIFY(!label->text().contains(QStringLiteral("Demo")));
+
+        // New starts a blank document, as the tile does.
+        QTest::mouseClick(empty->newButton(), Qt::LeftButton);
+        const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--writer"));
+        // Open asks for a file.
+        ModalCloser closer;
+        QTest::mouseClick(empty->openButton(), Qt::LeftButton);
+        QCOMPARE(closer.titles, QStringList{QStringLiteral("Open")});
+
+        // The first document in a store brings the table back.
+        const QString path = m_home->filePath(QStringLiteral("Documents/Report.docx"));
+        QVERIFY(test::writeTestFile(path, "content\n"));
+        QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
+        m_window->refreshRecent();
+        QVERIFY(table->isVisible());
+        QVERIFY(!empty->isVisible());
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Report.docx"));
     }
 
     void recentTable()
     {
+        const QString folder = m_home->filePath(QStringLiteral("Documents"));
+        const QStringList names{"Letter.docx", "Slides.pptx", "Budget.xlsx", "Form.pdf"};
+        for (int r = names.size() - 1; r >= 0; --r) {
+            const QString path = folder + QLatin1Char('/') + names.at(r);
+            QVERIFY(test::writeTestFile(path, "content\n"));
+            QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
+        }
+        m_window->refreshRecent();
         auto *table = m_window->findChild<QTableWidget *>();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 4);
@@ -221,14 +286,20 @@ private slots:
         for (int c = 0; c < 5; ++c)
             headers << table->horizontalHeaderItem(c)->text();
         QCOMPARE(headers, (QStringList{"Name", "Type", "Location", "Date Modified", ""}));
-        const QList<RecentFile> recents = seedRecents();
+        QStringList shown;
         for (int r = 0; r < 4; ++r) {
-            QCOMPARE(table->item(r, 0)->text(), recents.at(r).name);
-            QCOMPARE(table->item(r, 1)->text(), recents.at(r).type);
-            QCOMPARE(table->item(r, 2)->text(), recents.at(r).location);
-            QCOMPARE(table->item(r, 3)->text(), recents.at(r).modified);
+            shown << table->item(r, 0)->text();
+            QCOMPARE(table->item(r, 1)->text(), QFileInfo(table->item(r, 0)->text()).suffix().toUpper());
+            QCOMPARE(table->item(r, 2)->text(), QDir::toNativeSeparators(folder));
+            QVERIFY(!table->item(r, 3)->text().isEmpty());
+            // The date is shown whole.
+            QVERIFY(table->fontMetrics().horizontalAdvance(table->item(r, 3)->text()) < table->columnWidth(3));
             QCOMPARE(table->item(r, 4)->text(), QStringLiteral("\u2026"));
         }
+        shown.sort();
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(shown, sorted);
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
@@ -238,16 +309,18 @@ private slots:
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
 
-        // A click selects the whole row and starts nothing; a double click opens no editor.
+        // A click selects the whole row and starts nothing; a double click opens the document, not
+        // an editor of the cell.
         const QPoint cell = table->visualItemRect(table->item(2, 1)).center();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().first().row(), 2);
         QCOMPARE(table->selectedItems().size(), 5);
+        QVERIFY(logMessages().isEmpty());
+        const QString clicked = table->item(2, 0)->text();
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
         QVERIFY(table->findChildren<QLineEdit *>().isEmpty());
-        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("XLSX"));
-        QVERIFY(logMessages().isEmpty());
+        QVERIFY(logMessages().value(0).endsWith(QStringLiteral("args=") + folder + QLatin1Char('/') + clicked));
     }
 
     void templateList()

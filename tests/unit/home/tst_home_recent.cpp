@@ -9,6 +9,7 @@
 #include "modal_driver.h"
 #include "recent_dialog.h"
 #include "recent_documents.h"
+#include "recent_empty_state.h"
 #include "recent_store.h"
 #include "recent_table.h"
 #include "temp_home.h"
@@ -164,7 +165,7 @@ private slots:
     }
 
     // The union of the editions' stores: newest first, each path once, missing files greyed and
-    // last in store order, the sample rows only when every store is empty.
+    // last in store order; no rows at all (and no made-up ones) when every store is empty.
     void mergedTable_data()
     {
         QTest::addColumn<QStringList>("write");   // "name:minutes ago" or "name:missing", newest first
@@ -183,15 +184,11 @@ private slots:
         QTest::newRow("a path in two stores shows once")
             << QStringList{"shared.docx:10"} << QStringList{"shared.docx:10", "c.xlsx:5"} << QStringList{}
             << QStringList{"c.xlsx", "shared.docx"} << QStringList{};
-        QTest::newRow("only missing files: no samples")
+        QTest::newRow("only missing files")
             << QStringList{"gone.docx:missing"} << QStringList{} << QStringList{} << QStringList{"gone.docx"}
             << QStringList{"gone.docx"};
-        QTest::newRow("every store empty: the samples") << QStringList{} << QStringList{} << QStringList{}
-                                                        << QStringList{"Hearing Accommodations K12.docx",
-                                                                       "Instructional Modifications.pptx",
-                                                                       "Student Accommodations.xlsx",
-                                                                       "Consent Form (Signed).pdf"}
-                                                        << QStringList{};
+        QTest::newRow("every store empty: nothing") << QStringList{} << QStringList{} << QStringList{}
+                                                    << QStringList{} << QStringList{};
     }
     void mergedTable()
     {
@@ -221,18 +218,14 @@ private slots:
         QVERIFY(table);
         QCOMPARE(shownNames(table), expected);
 
-        const bool samples = write.isEmpty() && sheets.isEmpty() && present.isEmpty();
+        const bool empty = expected.isEmpty();
+        QCOMPARE(table->isVisible(), !empty);
+        QCOMPARE(m_window->findChild<RecentEmptyState *>()->isVisible(), empty);
         const QColor normal = table->palette().color(QPalette::Text);
         for (int row = 0; row < table->rowCount(); ++row) {
             const RecentRow *entry = table->rowAt(row);
             QVERIFY(entry);
-            QCOMPARE(entry->sample, samples);
             const QString name = table->item(row, 0)->text();
-            if (samples) {
-                QCOMPARE(table->item(row, 3)->text(), seedRecents().at(row).modified);
-                QVERIFY(table->menuForRow(row) == nullptr); // the samples do nothing
-                continue;
-            }
             const QString path = m_docs + QLatin1Char('/') + name;
             QCOMPARE(table->item(row, 1)->text(), QFileInfo(name).suffix().toUpper());
             QCOMPARE(table->item(row, 2)->text(), QDir::toNativeSeparators(m_docs));
@@ -330,9 +323,9 @@ private slots:
         QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Clear List\u2026")));
         QVERIFY(!question->isEmpty());
         QVERIFY(RecentStore::load(storeOf("Tavrin Sheets")).isEmpty());
-        // Back to the samples.
-        QCOMPARE(table->rowCount(), 4);
-        QVERIFY(table->rowAt(0)->sample);
+        // Nothing left, and nothing made up in its place.
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(m_window->findChild<RecentEmptyState *>()->isVisible());
         QVERIFY(logMessages().isEmpty());
     }
 
@@ -389,6 +382,30 @@ private slots:
         QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{other});
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(shownNames(table), QStringList{"b.odt"});
+    }
+
+    // A click on a row gives the table the focus: Enter then opens that row, not the tile that had
+    // the focus before.
+    void enterOpensTheClickedRow()
+    {
+        const QString first = m_docs + QStringLiteral("/first.docx");
+        const QString second = m_docs + QStringLiteral("/second.xlsx");
+        writeAged(first, 5);
+        writeAged(second, 50);
+        fillStore(storeOf("Tavrin Write"), {first, second});
+        showWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        RecentTable *table = m_window->findChild<RecentTable *>();
+        QWidget *before = QApplication::focusWidget();
+        QVERIFY(before && before != table);
+        QCOMPARE(table->rowAt(1)->path, second);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(1, 0)).center());
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const QList<test::ProgramRecord> runs = m_engine->waitForRuns(1);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().arguments.value(0), QStringLiteral("--calc"));
+        QCOMPARE(runs.first().arguments.last(), second);
     }
 
     // A double click (or Enter) opens a row by its suffix, as "open" does, and puts it first in
@@ -482,15 +499,20 @@ private slots:
         QCOMPARE(logMessages().value(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + kept);
     }
 
-    // The sample rows open nothing.
-    void samplesDoNothing()
+    // An empty list offers nothing to act on: no row menu, and the "view all" dialog's buttons
+    // that need a row are off.
+    void emptyListOffersNothing()
     {
         showWindow();
         RecentTable *table = m_window->findChild<RecentTable *>();
-        QVERIFY(table->rowAt(0)->sample);
-        doubleClickRow(table, 0);
-        test::settleEvents();
-        QVERIFY(logMessages().isEmpty());
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(table->menuForRow(-1) == nullptr);
+        RecentDialog *dialog = m_window->showRecentDialog();
+        QCOMPARE(dialog->table()->rowCount(), 0);
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() != QStringLiteral("Close"))
+                QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+        }
         QVERIFY(!QFileInfo::exists(storeOf("TAVRIN Meridel")));
     }
 
@@ -499,7 +521,7 @@ private slots:
     {
         showWindow();
         RecentTable *table = m_window->findChild<RecentTable *>();
-        QVERIFY(table->rowAt(0)->sample);
+        QCOMPARE(table->rowCount(), 0);
         const QString path = m_docs + QStringLiteral("/late.docx");
         writeAged(path, 1);
         fillStore(storeOf("Tavrin Write"), {path});
@@ -746,7 +768,7 @@ private slots:
             QVERIFY(!seen->seen);
         }
         // Whatever opened is in the recent list now.
-        QCOMPARE(m_window->findChild<RecentTable *>()->rowAt(0)->sample, engine.isEmpty() && browserRuns == 0);
+        QCOMPARE(m_window->findChild<RecentTable *>()->rowCount() == 0, engine.isEmpty() && browserRuns == 0);
     }
 
     // The window and its minimum fit the screen's free area; the designed sizes where there is room.

@@ -1,0 +1,164 @@
+#include "look.h"
+
+#include "look_palette.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyleFactory>
+#include <QToolBar>
+
+namespace tavrin::look {
+
+namespace {
+
+// Replaces every "{name}" in `sheet` by the palette colour of that name.
+QString fill(QString sheet)
+{
+    for (const NamedColour &entry : paletteTable())
+        sheet.replace(QLatin1Char('{') + QLatin1String(entry.name) + QLatin1Char('}'), hex(entry.id));
+    return sheet;
+}
+
+} // namespace
+
+QPalette palette(Scheme scheme)
+{
+    const bool night = scheme == Scheme::Night;
+    auto pick = [night](Colour nightColour, Colour dayColour) { return colour(night ? nightColour : dayColour); };
+    const QColor window = pick(Colour::Night, Colour::Paper);
+    const QColor text = pick(Colour::NightText, Colour::Ink);
+    const QColor base = pick(Colour::NightPanel, Colour::PaperWhite);
+    const QColor raised = pick(Colour::NightRaised, Colour::PaperBar);
+    const QColor line = pick(Colour::NightLine, Colour::PaperLine);
+    const QColor muted = pick(Colour::NightMuted, Colour::InkMuted);
+    const QColor highlight = pick(Colour::Gold, Colour::Slate);
+    const QColor highlightedText = pick(Colour::Night, Colour::PaperWhite);
+    const QColor disabledText = pick(Colour::NightDisabledText, Colour::PaperDisabledText);
+
+    QPalette palette(text, raised, raised.lighter(120), line, line, text, text, base, window);
+    palette.setColor(QPalette::AlternateBase, raised);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    palette.setColor(QPalette::ToolTipBase, raised);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, muted);
+    palette.setColor(QPalette::Link, pick(Colour::Gold, Colour::Slate));
+    palette.setColor(QPalette::BrightText, pick(Colour::GoldText, Colour::PaperWhite));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Button, pick(Colour::NightDisabledFill, Colour::PaperDisabledFill));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, line);
+    return palette;
+}
+
+void applyLook(QApplication &app, Scheme scheme)
+{
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    app.setPalette(palette(scheme));
+    app.setStyleSheet(QString());
+}
+
+void styleWindowParts(QMainWindow *window, const QString &sheet)
+{
+    if (QWidget *central = window->centralWidget())
+        central->setStyleSheet(sheet);
+    window->menuBar()->setStyleSheet(sheet);
+    window->statusBar()->setStyleSheet(sheet);
+    for (QToolBar *bar : window->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        bar->setStyleSheet(sheet);
+}
+
+QString daySheet(const QColor &accent, const QColor &accentDark, const QColor &accentLight)
+{
+    QString sheet = fill(QStringLiteral(R"(
+QMenuBar { background: %1; color: white; padding: 2px; }
+QMenuBar::item { padding: 4px 10px; background: transparent; }
+QMenuBar::item:selected { background: %2; border-radius: 4px; }
+QMenu { background: {paper white}; color: {ink}; border: 1px solid {paper line}; padding: 4px; }
+QMenu::item { padding: 5px 24px 5px 12px; }
+QMenu::item:selected { background: %2; color: white; }
+QMenu::item:disabled { color: {paper disabled text}; }
+QMenu::separator { height: 1px; background: {paper line}; margin: 4px 8px; }
+QToolBar { background: {paper bar}; border: none; padding: 4px; spacing: 4px; }
+QToolButton { background: {paper white}; border: 1px solid {paper line}; border-radius: 6px;
+              padding: 6px 10px; color: {ink}; }
+QToolButton:hover { background: %3; color: white; border-color: %1; }
+QToolButton:pressed { background: %2; color: white; }
+QToolButton:disabled { background: {paper disabled fill}; color: {paper disabled text}; }
+QStatusBar { background: %1; color: white; }
+QPushButton { background: %1; color: white; border: none; border-radius: 8px;
+              padding: 8px 16px; font-weight: 600; }
+QPushButton:hover { background: %3; }
+QPushButton:pressed { background: %2; }
+QPushButton[flat="true"] { background: {paper white}; color: %1; border: 1px solid %1; }
+QPushButton:disabled, QPushButton[flat="true"]:disabled {
+    background: {paper disabled fill}; color: {paper disabled text}; border: 1px dashed {paper disabled text}; }
+QListWidget { background: {paper white}; color: {ink}; border: 1px solid {paper line}; border-radius: 8px; }
+QLabel#AppTitle { font-size: 22px; font-weight: 700; color: %1; }
+QLabel#AppTag { font-size: 12px; color: {ink muted}; }
+QTabWidget::pane { border: 1px solid {paper line}; background: {paper white}; }
+QTabBar::tab { background: {paper bar}; padding: 6px 14px; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+QTabBar::tab:selected { background: {paper white}; color: %1; font-weight: 600; }
+)"));
+    return sheet.arg(accent.name(), accentDark.name(), accentLight.name());
+}
+
+QString dayFocusSheet()
+{
+    return fill(QStringLiteral("QPushButton:focus { border: 2px solid {ink}; padding: 6px 14px; outline: none; }"
+                               "QPushButton[flat=\"true\"]:focus { padding: 7px 15px; }"
+                               "QListWidget:focus { border-color: {ink}; }"));
+}
+
+QString nightSheet()
+{
+    return fill(QStringLiteral(R"(
+#central, #homeBody { background: {night}; }
+QScrollArea#homeScroll { background: {night}; border: none; }
+QLabel { color: {night text}; }
+QLabel[role="muted"] { color: {night muted}; }
+QPushButton {
+    background: {night raised}; color: {night text};
+    border: 1px solid {night line}; border-radius: 10px; padding: 10px 14px;
+}
+QPushButton:hover { border-color: {gold}; }
+QPushButton:disabled { background: {night disabled fill}; color: {night disabled text}; border-style: dashed; }
+QListWidget {
+    background: {night side}; color: {night text}; border: none;
+    font-size: 14px;
+}
+QListWidget::item { padding: 10px 14px; border-radius: 8px; }
+QListWidget::item:selected { background: {night selected}; color: #FFFFFF; }
+QListWidget::item:hover { background: {night hover}; }
+QTableWidget {
+    background: {night panel}; color: {night table text};
+    gridline-color: {night grid}; border: 1px solid {night panel line}; border-radius: 10px;
+}
+QHeaderView::section { background: {night header cell}; color: {night header text}; padding: 8px; border: none; border-bottom: 1px solid {night grid}; }
+QComboBox {
+    background: {night raised}; color: {night text};
+    border: 1px solid {night line}; border-radius: 8px; padding: 8px 10px;
+    combobox-popup: 0;
+}
+QComboBox QAbstractItemView {
+    background: {night raised}; color: {night text}; border: none; outline: 0;
+    selection-background-color: {gold}; selection-color: {night};
+}
+QComboBox QAbstractItemView::item { min-height: 30px; padding: 0px 10px; color: {night text}; }
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover { background: {gold}; color: {night}; }
+QMenu { background: {night raised}; color: {night text}; border: 1px solid {night line}; padding: 4px; }
+QMenu::item { padding: 6px 24px 6px 12px; background: transparent; }
+QMenu::item:selected { background: {gold}; color: {night}; }
+QMenu::item:disabled { color: {night disabled text}; }
+QMenu::separator { height: 1px; background: {night line}; margin: 4px 8px; }
+QToolTip { background: {night raised}; color: {night text}; border: 1px solid {night line}; }
+QPushButton:focus { border: 2px solid {focus ring}; padding: 9px 13px; outline: none; }
+QComboBox:focus { border: 2px solid {focus ring}; padding: 7px 9px; }
+QListWidget::item:focus { border: 2px solid {focus ring}; padding: 8px 12px; }
+)"));
+}
+
+} // namespace tavrin::look

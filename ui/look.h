@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+class QMainWindow;
+
+// The suite's look, built from the one palette: a QPalette per scheme for everything the toolkit
+// draws itself (menus, popups, standard dialogs), and style sheets for our own windows' parts.
+namespace tavrin::look {
+
+enum class Scheme {
+    Night, // navy and gold: the home window
+    Day,   // the editions and the companions
+};
+
+// The scheme as a QPalette, disabled colours included.
+QPalette palette(Scheme scheme);
+
+// The Fusion style with the scheme's palette for the whole program, and no program-wide style
+// sheet: the standard dialogs keep the toolkit's own controls, sizes and default-button mark.
+void applyLook(QApplication &app, Scheme scheme);
+
+// Sets `sheet` on the window's own parts (central widget, menu bar, tool bars, status bar), never
+// on the window itself, so it cannot reach the dialogs the window opens. Call it once the central
+// widget is in place.
+void styleWindowParts(QMainWindow *window, const QString &sheet);
+
+// The day windows' style sheet: `accent` for the bars and buttons, `accentDark` pressed,
+// `accentLight` under the pointer.
+QString daySheet(const QColor &accent, const QColor &accentDark, const QColor &accentLight);
+
+// The frame that marks the control with keyboard focus in the day windows; it takes the place of
+// padding, so nothing moves.
+QString dayFocusSheet();
+
+// The home window's style sheet (its central widget).
+QString nightSheet();
+
+} // namespace tavrin::look
