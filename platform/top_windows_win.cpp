@@ -50,11 +50,65 @@ bool runsEngine(DWORD processId)
     return _wcsicmp(name.c_str(), L"soffice.bin") == 0;
 }
 
+// The whole command line of another process, through ntdll's ProcessCommandLineInformation
+// (Windows 8.1 and later; looked up at run time so that the program still starts without it).
+// False when it cannot be read: an older system, or a process we may not query.
+bool readCommandLine(DWORD processId, std::wstring *commandLine)
+{
+    using QueryInformation = LONG(WINAPI *)(HANDLE, int, void *, ULONG, ULONG *);
+    static const auto query = reinterpret_cast<QueryInformation>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    constexpr int kProcessCommandLineInformation = 60;
+    struct CountedText // UNICODE_STRING, followed in the buffer by its characters
+    {
+        USHORT length;
+        USHORT maximumLength;
+        const wchar_t *buffer;
+    };
+    if (!query)
+        return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return false;
+    ULONG needed = 0;
+    query(process, kProcessCommandLineInformation, nullptr, 0, &needed);
+    bool read = false;
+    if (needed >= sizeof(CountedText) && needed < (1u << 20)) {
+        std::vector<unsigned char> storage(needed + sizeof(CountedText));
+        auto *text = reinterpret_cast<CountedText *>(storage.data());
+        if (query(process, kProcessCommandLineInformation, text, static_cast<ULONG>(storage.size()), &needed) >= 0
+            && text->buffer) {
+            commandLine->assign(text->buffer, text->length / sizeof(wchar_t));
+            read = true;
+        }
+    }
+    CloseHandle(process);
+    return read;
+}
+
+// Whether `argument` stands in `commandLine` as one whole argument, quoted or not.
+bool holdsArgument(const std::wstring &commandLine, const std::wstring &argument)
+{
+    for (std::size_t at = commandLine.find(argument); at != std::wstring::npos;
+         at = commandLine.find(argument, at + 1)) {
+        const std::size_t end = at + argument.size();
+        const bool startsWhole = at == 0 || commandLine[at - 1] == L' ' || commandLine[at - 1] == L'\t'
+                                 || commandLine[at - 1] == L'"';
+        const bool endsWhole = end == commandLine.size() || commandLine[end] == L' ' || commandLine[end] == L'\t'
+                               || commandLine[end] == L'"';
+        if (startsWhole && endsWhole)
+            return true;
+    }
+    return false;
+}
+
 // What one pass carries from window to window.
 struct PassContext
 {
     const WindowDecider *decide;
+    std::wstring suiteProfileArgument;
     std::unordered_map<DWORD, bool> engineProcesses; // looked up once per process and pass
+    std::unordered_map<DWORD, bool> suiteProcesses;
 };
 
 bool ownedByEngine(HWND window, PassContext &pass)
@@ -67,6 +121,23 @@ bool ownedByEngine(HWND window, PassContext &pass)
     const bool engine = processId != 0 && runsEngine(processId);
     pass.engineProcesses.emplace(processId, engine);
     return engine;
+}
+
+// The engine's command line names its profile. Where it cannot be read (before Windows 8.1, or a
+// process we may not query) every engine window counts as the suite's, as the sweep always did.
+bool onSuiteProfile(HWND window, PassContext &pass)
+{
+    if (pass.suiteProfileArgument.empty())
+        return false;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    const auto known = pass.suiteProcesses.find(processId);
+    if (known != pass.suiteProcesses.end())
+        return known->second;
+    std::wstring commandLine;
+    const bool suite = !readCommandLine(processId, &commandLine) || holdsArgument(commandLine, pass.suiteProfileArgument);
+    pass.suiteProcesses.emplace(processId, suite);
+    return suite;
 }
 
 void carryOut(HWND window, const WindowAction &action)
@@ -99,6 +170,7 @@ BOOL CALLBACK visitWindow(HWND window, LPARAM context)
         seen.title = readWholeTitle(window);
         if (!seen.title.empty()) {
             seen.engineOwned = ownedByEngine(window, pass);
+            seen.suiteProfile = seen.engineOwned && onSuiteProfile(window, pass);
             seen.raisedMark = GetPropW(window, kRaisedMark) != nullptr;
         }
     }
@@ -110,9 +182,14 @@ BOOL CALLBACK visitWindow(HWND window, LPARAM context)
 
 } // namespace
 
-bool sweepTopWindows(const WindowDecider &decide)
+bool isWaylandSession()
 {
-    PassContext pass{&decide, {}};
+    return false;
+}
+
+bool sweepTopWindows(const WindowDecider &decide, const std::u16string &suiteProfileArgument)
+{
+    PassContext pass{&decide, std::wstring(suiteProfileArgument.begin(), suiteProfileArgument.end()), {}, {}};
     EnumWindows(visitWindow, reinterpret_cast<LPARAM>(&pass));
     return true;
 }
