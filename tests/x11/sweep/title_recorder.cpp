@@ -26,6 +26,17 @@ QString readTitle(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netWmName
     return title;
 }
 
+QByteArray readClass(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply && reply->format == 8)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value.split('\0').value(1); // instance, class
+}
+
 } // namespace
 
 TitleRecorder::TitleRecorder()
@@ -49,6 +60,12 @@ bool TitleRecorder::wasShown(const QString &title) const
 bool TitleRecorder::isShown(const QString &title) const
 {
     return anyTitled(title, &Window::mapped);
+}
+
+QList<TitleRecorder::FirstMap> TitleRecorder::firstMaps() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_firstMaps;
 }
 
 bool TitleRecorder::anyTitled(const QString &title, bool Window::*state) const
@@ -128,12 +145,24 @@ void TitleRecorder::run()
             std::free(event);
             if (window == XCB_WINDOW_NONE || (title.isEmpty() && mapping == Unchanged))
                 continue;
+            QByteArray className;
+            if (mapping == Mapped) {
+                QMutexLocker lock(&m_mutex);
+                if (!m_windows.value(window).everMapped) {
+                    lock.unlock();
+                    className = readClass(c, window);
+                }
+            }
             QMutexLocker lock(&m_mutex);
             Window &record = m_windows[window];
-            if (!title.isEmpty())
+            if (!title.isEmpty()) {
                 record.titles << title;
+                record.title = title;
+            }
             if (mapping != Unchanged)
                 record.mapped = mapping == Mapped;
+            if (record.mapped && !record.everMapped)
+                m_firstMaps.append({window, record.title, className});
             record.everMapped = record.everMapped || record.mapped;
         }
         if (xcb_connection_has_error(c))
