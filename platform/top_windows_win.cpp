@@ -50,38 +50,95 @@ bool runsEngine(DWORD processId)
     return _wcsicmp(name.c_str(), L"soffice.bin") == 0;
 }
 
-// The whole command line of another process, through ntdll's ProcessCommandLineInformation
-// (Windows 8.1 and later; looked up at run time so that the program still starts without it).
-// False when it cannot be read: an older system, or a process we may not query.
-bool readCommandLine(DWORD processId, std::wstring *commandLine)
+using QueryInformation = LONG(WINAPI *)(HANDLE, int, void *, ULONG, ULONG *);
+
+QueryInformation queryInformation()
 {
-    using QueryInformation = LONG(WINAPI *)(HANDLE, int, void *, ULONG, ULONG *);
     static const auto query = reinterpret_cast<QueryInformation>(
         reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+    return query;
+}
+
+struct CountedText // UNICODE_STRING
+{
+    USHORT length;
+    USHORT maximumLength;
+    const wchar_t *buffer;
+};
+
+// Through ntdll's ProcessCommandLineInformation (Windows 8.1 and later).
+bool askCommandLine(HANDLE process, std::wstring *commandLine)
+{
     constexpr int kProcessCommandLineInformation = 60;
-    struct CountedText // UNICODE_STRING, followed in the buffer by its characters
+    // The size is learnt from a first try: a short buffer is answered with the length it needs.
+    std::vector<unsigned char> storage(4096);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ULONG needed = 0;
+        auto *text = reinterpret_cast<CountedText *>(storage.data());
+        const LONG status =
+            queryInformation()(process, kProcessCommandLineInformation, text, static_cast<ULONG>(storage.size()), &needed);
+        if (status >= 0 && text->buffer) {
+            commandLine->assign(text->buffer, text->length / sizeof(wchar_t));
+            return true;
+        }
+        if (needed <= storage.size() || needed >= (1u << 20))
+            return false;
+        storage.resize(needed);
+    }
+    return false;
+}
+
+// From the process's own parameter block, where systems without that class keep it (the PEB's
+// ProcessParameters, then its CommandLine; offsets of a process of our own width).
+bool readCommandLineFromMemory(HANDLE process, std::wstring *commandLine)
+{
+    struct BasicInformation
     {
-        USHORT length;
-        USHORT maximumLength;
-        const wchar_t *buffer;
-    };
-    if (!query)
+        LONG_PTR exitStatus;
+        void *pebBaseAddress;
+        ULONG_PTR affinityMask;
+        LONG_PTR basePriority;
+        ULONG_PTR uniqueProcessId;
+        ULONG_PTR inheritedFromUniqueProcessId;
+    } basic{};
+    ULONG length = 0;
+    if (queryInformation()(process, 0 /* ProcessBasicInformation */, &basic, sizeof basic, &length) < 0
+        || !basic.pebBaseAddress)
         return false;
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    constexpr std::size_t kParametersInPeb = sizeof(void *) == 8 ? 0x20 : 0x10;
+    constexpr std::size_t kCommandLineInParameters = sizeof(void *) == 8 ? 0x70 : 0x40;
+    void *parameters = nullptr;
+    CountedText text{};
+    SIZE_T copied = 0;
+    if (!ReadProcessMemory(process, static_cast<const char *>(basic.pebBaseAddress) + kParametersInPeb, &parameters,
+                           sizeof parameters, &copied)
+        || !parameters
+        || !ReadProcessMemory(process, static_cast<const char *>(parameters) + kCommandLineInParameters, &text,
+                              sizeof text, &copied)
+        || !text.buffer || text.length == 0)
+        return false;
+    std::vector<wchar_t> characters(text.length / sizeof(wchar_t));
+    if (!ReadProcessMemory(process, text.buffer, characters.data(), text.length, &copied) || copied != text.length)
+        return false;
+    commandLine->assign(characters.begin(), characters.end());
+    return true;
+}
+
+// The whole command line of another process of the same user; false when it cannot be read.
+bool readCommandLine(DWORD processId, std::wstring *commandLine)
+{
+    if (!queryInformation())
+        return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (process) {
+        const bool read = askCommandLine(process, commandLine) || readCommandLineFromMemory(process, commandLine);
+        CloseHandle(process);
+        return read;
+    }
+    process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
     if (!process)
         return false;
-    ULONG needed = 0;
-    query(process, kProcessCommandLineInformation, nullptr, 0, &needed);
-    bool read = false;
-    if (needed >= sizeof(CountedText) && needed < (1u << 20)) {
-        std::vector<unsigned char> storage(needed + sizeof(CountedText));
-        auto *text = reinterpret_cast<CountedText *>(storage.data());
-        if (query(process, kProcessCommandLineInformation, text, static_cast<ULONG>(storage.size()), &needed) >= 0
-            && text->buffer) {
-            commandLine->assign(text->buffer, text->length / sizeof(wchar_t));
-            read = true;
-        }
-    }
+    const bool read = askCommandLine(process, commandLine);
     CloseHandle(process);
     return read;
 }
