@@ -2,6 +2,7 @@
 #include "event_timeout.h"
 #include "temp_home.h"
 #include "title_recorder.h"
+#include "x11_probe.h"
 #include "x11_processes.h"
 
 #include <QDir>
@@ -48,28 +49,41 @@ private slots:
         m_edition.start(QStringLiteral(TAVRIN_WRITE), {m_document});
         QVERIFY(m_edition.waitForStarted(10000));
 
-        const auto documentMap = [&recorder]() -> test::TitleRecorder::FirstMap {
-            for (const test::TitleRecorder::FirstMap &map : recorder.firstMaps()) {
-                if (map.title.startsWith(QStringLiteral("Letter.odt")))
-                    return map;
-            }
-            return {};
-        };
-        QVERIFY(QTest::qWaitFor([&] { return documentMap().window != 0; }, test::kEngineTimeoutMs));
-        const test::TitleRecorder::FirstMap document = documentMap();
-        QCOMPARE(document.title, QStringLiteral("Letter.odt - Tavrin Writer"));
-        QCOMPARE(document.className, QByteArray("tavrin-writer"));
-
-        // Every window mapped up to the document's, the engine's splash among them when it shows
-        // (titled with the engine's name by its own starter, which no setting rebrands).
-        QStringList shownBefore;
-        for (const test::TitleRecorder::FirstMap &map : recorder.firstMaps()) {
-            if (map.window == document.window)
-                break;
-            shownBefore << map.title + QStringLiteral(" [") + QString::fromLatin1(map.className) + QLatin1Char(']');
+        // The document's window, found by the title it has now; then how it looked when first mapped.
+        test::X11Probe probe;
+        QVERIFY(probe.isValid());
+        quint32 documentWindow = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const quint32 id : probe.clientList()) {
+                    if (probe.netWmName(id).startsWith(QStringLiteral("Letter.odt")))
+                        documentWindow = id;
+                }
+                return documentWindow != 0;
+            },
+            test::kEngineTimeoutMs));
+        const QList<test::TitleRecorder::FirstMap> maps = recorder.firstMaps();
+        QStringList shown;
+        test::TitleRecorder::FirstMap document;
+        for (const test::TitleRecorder::FirstMap &map : maps) {
+            shown << map.title + QStringLiteral(" [") + QString::fromLatin1(map.className) + QLatin1Char(']');
+            if (map.window == documentWindow)
+                document = map;
         }
-        const QStringList engineNamed = shownBefore.filter(QStringLiteral("LibreOffice"));
-        QVERIFY2(engineNamed.isEmpty(), qPrintable(engineNamed.join(QStringLiteral(", "))));
+        QVERIFY2(document.window != 0, qPrintable(shown.join(QStringLiteral(", "))));
+        // The engine's splash is the one titled window without a class (its starter draws it with
+        // plain Xlib), shown before the engine's own windows.
+        QStringList splashes;
+        for (const test::TitleRecorder::FirstMap &map : maps) {
+            if (map.className.isEmpty() && !map.title.isEmpty())
+                splashes << map.title;
+        }
+        QVERIFY2(splashes.isEmpty(), qPrintable(QStringLiteral("splash: ") + splashes.join(QStringLiteral(", "))));
+        QVERIFY2(document.title.contains(QStringLiteral("Tavrin")) && !document.title.contains(QStringLiteral("LibreOffice"))
+                     && document.className.toLower().contains("tavrin"),
+                 qPrintable(shown.join(QStringLiteral(", "))));
+        QCOMPARE(probe.netWmName(documentWindow), QStringLiteral("Letter.odt - Tavrin Writer"));
+        QCOMPARE(probe.wmClass(documentWindow), QByteArray("tavrin-writer"));
     }
 
 private:

@@ -14,15 +14,22 @@ namespace tavrin::test {
 
 namespace {
 
+// _NET_WM_NAME, or WM_NAME for a window that has none (plain Xlib programs, such as a splash).
 QString readTitle(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netWmName)
 {
-    xcb_get_property_reply_t *reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmName, XCB_ATOM_ANY, 0, 1u << 24), nullptr);
+    const auto netCookie = xcb_get_property(c, 0, window, netWmName, XCB_ATOM_ANY, 0, 1u << 24);
+    const auto nameCookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 1u << 24);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, netCookie, nullptr);
+    xcb_get_property_reply_t *plain = xcb_get_property_reply(c, nameCookie, nullptr);
     QString title;
-    if (reply && reply->format == 8)
+    if (reply && reply->format == 8 && xcb_get_property_value_length(reply) > 0)
         title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
                                   xcb_get_property_value_length(reply));
+    else if (plain && plain->format == 8)
+        title = QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(plain)),
+                                    xcb_get_property_value_length(plain));
     std::free(reply);
+    std::free(plain);
     return title;
 }
 
@@ -121,7 +128,8 @@ void TitleRecorder::run()
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto *changed = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                if (changed->atom == netWmName && changed->state == XCB_PROPERTY_NEW_VALUE) {
+                if ((changed->atom == netWmName || changed->atom == XCB_ATOM_WM_NAME)
+                    && changed->state == XCB_PROPERTY_NEW_VALUE) {
                     window = changed->window;
                     title = readTitle(c, window, netWmName);
                 }
