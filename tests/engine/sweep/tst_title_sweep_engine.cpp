@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -133,6 +134,21 @@ private slots:
         QVERIFY(!engine.isEmpty());
         const QString own = QStringLiteral("-env:UserInstallation=")
                             + QUrl::fromLocalFile(m_home->filePath(QStringLiteral("own-profile"))).toString(QUrl::FullyEncoded);
+        // A profile in use for a while: no first-start tip over its start centre.
+        const QString ownSettings = m_home->filePath(QStringLiteral("own-profile/user/registrymodifications.xcu"));
+        QVERIFY(QDir().mkpath(QFileInfo(ownSettings).path()));
+        QFile settings(ownSettings);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+                       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+                       "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><prop oor:name=\"ShowTipOfTheDay\" "
+                       "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+                       "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><prop oor:name=\"FirstRun\" "
+                       "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+                       "</oor:items>\n");
+        settings.close();
         QVERIFY(QProcess::startDetached(engine, {own, QStringLiteral("--nologo"), QStringLiteral("--norestore")}));
         quint32 startCentre = 0;
         QTRY_VERIFY_WITH_TIMEOUT((startCentre = windowOfClass("libreoffice-startcenter")) != 0, test::kEngineTimeoutMs);
@@ -156,6 +172,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(m_probe->netWmName(document), documentTitle);
+        // By now the engine has long acted on any close request: the start centre is still there,
+        // unless the engine showed the document in its window.
+        QVERIFY(document == startCentre
+                || (m_probe->exists(startCentre) && m_probe->netWmName(startCentre) == QStringLiteral("LibreOffice")));
     }
 
 private:
