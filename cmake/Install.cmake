@@ -68,6 +68,14 @@ if(NOT WIN32)
         ${linux}/systems.corvane.TavrinSheets.desktop
         ${linux}/systems.corvane.TavrinPresent.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # The engine's windows on the suite's profile carry these classes; docks and task switchers
+    # find the suite's name and icon for them here (no menu items of their own).
+    install(FILES
+        ${linux}/tavrin-writer.desktop
+        ${linux}/tavrin-calc.desktop
+        ${linux}/tavrin-impress.desktop
+        ${linux}/tavrin-startcenter.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${linux}/systems.corvane.TavrinMeridel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 

@@ -364,6 +364,8 @@ void HomeWindow::buildUi()
     // The engine's windows are rebranded by one suite program per display; the launcher takes its
     // turn with the others, for as long as the window lives.
     auto *sweeper = new tavrin::SweepOwner(this);
+    if (sweeper->inWaylandSession())
+        tavrin::writeLaunchLog(QStringLiteral("title sweep: Wayland session, engine windows are neither closed nor raised"));
     connect(sweeper, &tavrin::SweepOwner::noWindowSystem, this, [] {
         tavrin::writeLaunchLog(QStringLiteral("title sweep: no X11 display, engine window titles are left unchanged"));
     });

@@ -31,6 +31,11 @@ struct TopWindow
     // on X11 where a window names no process, its class is one of the engine's ("libreoffice...").
     // Other programs' windows are never touched, whatever their titles say.
     bool engineOwned = false;
+    // The window's engine process runs on the suite's profile: its command line carries the
+    // suite's profile argument. A user's own engine on another profile is not the suite's business.
+    // On X11 read from /proc/<_NET_WM_PID>/cmdline; on Windows from the owning process's command
+    // line, or, where that cannot be read, assumed for every engine window.
+    bool suiteProfile = false;
     // A sweep of any suite process has already brought this window to the front once: the mark
     // sits on the window itself, so a sweep that takes over from another does not raise it again.
     bool raisedMark = false;
@@ -47,6 +52,10 @@ struct WindowAction
     bool isNothing() const { return !close && !newTitle && !raise; }
 };
 
+// A Wayland session: there a program may neither close nor raise another program's windows, and
+// the engine's native windows are out of an X11 client's sight. Always false on Windows.
+bool isWaylandSession();
+
 // Called once per top-level window with what the source read; returns what to do with it.
 using WindowDecider = std::function<WindowAction(const TopWindow &)>;
 
@@ -55,6 +64,8 @@ using WindowDecider = std::function<WindowAction(const TopWindow &)>;
 // are read first and acted on together, so the pass costs a fixed number of round trips).
 // Results of the window operations are not examined. Returns false, and does nothing, when there
 // is no window system this layer can reach (a Wayland session without an X display).
-bool sweepTopWindows(const WindowDecider &decide);
+// `suiteProfileArgument` ("-env:UserInstallation=<URL>") tells the suite's engine processes apart
+// (TopWindow::suiteProfile); when empty, no window is the suite's.
+bool sweepTopWindows(const WindowDecider &decide, const std::u16string &suiteProfileArgument = {});
 
 } // namespace tavrin::platform

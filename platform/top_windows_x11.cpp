@@ -1,6 +1,7 @@
 #include "top_windows.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <QtGui/qguiapplication_platform.h>
@@ -182,9 +183,10 @@ struct Client
 class Pass
 {
 public:
-    explicit Pass(const XConnection &x)
+    Pass(const XConnection &x, const std::u16string &suiteProfileArgument)
         : m_x(x)
         , m_c(x.connection())
+        , m_suiteProfileArgument(QString::fromStdU16String(suiteProfileArgument).toUtf8())
     {
     }
 
@@ -337,8 +339,10 @@ private:
             if (client.seen.visible) {
                 const QString title = readTitle(netName.get(), name.get());
                 client.seen.title = title.toStdU16String();
-                client.seen.engineStartCentre = title == QLatin1String("LibreOffice") && isStartCentre(windowClass.get());
+                client.seen.engineStartCentre = (title == QLatin1String("LibreOffice") || title == QLatin1String("Tavrin"))
+                                                && isStartCentre(windowClass.get());
                 client.seen.engineOwned = isEngineWindow(pid.get(), windowClass.get());
+                client.seen.suiteProfile = client.seen.engineOwned && onSuiteProfile(pid.get());
                 client.seen.raisedMark = mark && mark->type == XCB_ATOM_CARDINAL && mark->format == 32
                                          && xcb_get_property_value_length(mark.get()) >= 4;
             }
@@ -380,17 +384,39 @@ private:
         return value.split('\0'); // instance, class
     }
 
-    // Debian's engine titles its start centre just "LibreOffice"; its window class names it.
+    // Debian's engine titles its start centre just with the product name ("LibreOffice", or "Tavrin"
+    // on the suite's profile); its window class names it.
     static bool isStartCentre(const xcb_get_property_reply_t *windowClass)
     {
-        return classParts(windowClass).contains("libreoffice-startcenter");
+        const QList<QByteArray> parts = classParts(windowClass);
+        return parts.contains("libreoffice-startcenter") || parts.contains("tavrin-startcenter");
+    }
+
+    static bool hasPid(const xcb_get_property_reply_t *pid)
+    {
+        return pid && pid->type == XCB_ATOM_CARDINAL && pid->format == 32 && xcb_get_property_value_length(pid) >= 4;
+    }
+
+    // A window that names no process cannot show which profile its engine runs on: it is not ours.
+    bool onSuiteProfile(const xcb_get_property_reply_t *pid)
+    {
+        if (m_suiteProfileArgument.isEmpty() || !hasPid(pid))
+            return false;
+        const uint32_t id = *static_cast<const uint32_t *>(xcb_get_property_value(pid));
+        const auto known = m_suiteProcesses.find(id);
+        if (known != m_suiteProcesses.end())
+            return known->second;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(id));
+        const bool suite = cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(m_suiteProfileArgument);
+        m_suiteProcesses.emplace(id, suite);
+        return suite;
     }
 
     // A window names its process with _NET_WM_PID: then that process must run the engine's program.
     // Without one, the engine's window classes ("libreoffice", "libreoffice-writer", ...) tell.
     bool isEngineWindow(const xcb_get_property_reply_t *pid, const xcb_get_property_reply_t *windowClass)
     {
-        if (pid && pid->type == XCB_ATOM_CARDINAL && pid->format == 32 && xcb_get_property_value_length(pid) >= 4)
+        if (hasPid(pid))
             return runsEngine(*static_cast<const uint32_t *>(xcb_get_property_value(pid)));
         for (const QByteArray &part : classParts(windowClass)) {
             if (part.startsWith("libreoffice"))
@@ -496,19 +522,29 @@ private:
 
     const XConnection &m_x;
     xcb_connection_t *m_c;
+    const QByteArray m_suiteProfileArgument; // UTF-8, as the engine's command line holds it
     bool m_managed = false;
     std::unordered_map<uint32_t, bool> m_engineProcesses;
+    std::unordered_map<uint32_t, bool> m_suiteProcesses;
 };
 
 } // namespace
 
-bool sweepTopWindows(const WindowDecider &decide)
+bool isWaylandSession()
+{
+    // XWayland's DISPLAY may be set as well: the session type and the compositor's socket tell.
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+           || QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+bool sweepTopWindows(const WindowDecider &decide, const std::u16string &suiteProfileArgument)
 {
     // Kept for the life of the process, so a connection of our own is opened once.
     static XConnection x;
     if (!x.attach())
         return false;
-    Pass(x).run(decide);
+    Pass(x, suiteProfileArgument).run(decide);
     return true;
 }
 

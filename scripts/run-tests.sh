@@ -5,7 +5,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-all_tiers="unit x11 engine wine"
+all_tiers="unit x11 engine wayland wine"
 
 "$root/scripts/install-deps.sh" test || exit 1
 
@@ -30,7 +30,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # The tiers are named every time, so that a build folder configured with fewer keeps none out.
 plain=$root/build
 cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
-    -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11;engine;wine" >/dev/null || exit 1
+    -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11;engine;wayland;wine" >/dev/null || exit 1
 cmake --build "$plain" -j"$jobs" || exit 1
 # shellcheck disable=SC2086
 check_tiers "$plain" $all_tiers || status=1

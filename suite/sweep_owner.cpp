@@ -1,6 +1,7 @@
 #include "sweep_owner.h"
 
 #include "title_sweep.h"
+#include "top_windows.h"
 #include "window_events.h"
 
 #include <QDir>
@@ -39,13 +40,16 @@ SweepOwner::SweepOwner(QObject *parent, int intervalMs, int safetyIntervalMs)
     , m_timer(new QTimer(this))
     , m_closeFollowUp(new QTimer(this))
     , m_safetyIntervalMs(safetyIntervalMs)
+    , m_waylandSession(platform::isWaylandSession())
 {
     m_closeFollowUp->setSingleShot(true);
     connect(m_closeFollowUp, &QTimer::timeout, this, [this] { sweep(); });
     // The lock is held for the life of the sweeper: only a dead holder makes it stale, never age.
     m_lock.setStaleLockTime(0);
     connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
-    m_timer->start(intervalMs);
+    m_timer->setInterval(intervalMs);
+    if (!m_waylandSession)
+        m_timer->start();
 }
 
 SweepOwner::~SweepOwner()

@@ -26,6 +26,8 @@ public:
     ~SweepOwner() override;
 
     bool isSweeping() const { return m_sweeping; }
+    // A Wayland session allows no sweep: this owner then never takes the lock nor sweeps.
+    bool inWaylandSession() const { return m_waylandSession; }
 
     // The lock file for the current display: "<runtime folder>/tavrin-sweep-<display>.lock".
     static QString lockPath();
@@ -50,6 +52,7 @@ private:
     bool m_passPending = false;
     bool m_sweeping = false;
     bool m_noWindowSystemNoted = false;
+    bool m_waylandSession = false;
 };
 
 } // namespace tavrin

@@ -7,11 +7,17 @@ namespace {
 constexpr std::u16string_view kEngineWord = u"LibreOffice";
 constexpr std::u16string_view kSuiteWord = u"Tavrin";
 constexpr std::u16string_view kStartCenter = u"LibreOffice Start Center";
+constexpr std::u16string_view kBrandedStartCenter = u"Tavrin Start Center";
+
+bool startsWith(const std::u16string &text, std::u16string_view prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 bool closesByTitle(const std::u16string &title)
 {
-    return title == u"Select a Template" || title == u"Template Manager"
-           || title.compare(0, kStartCenter.size(), kStartCenter) == 0;
+    return title == u"Select a Template" || title == u"Template Manager" || startsWith(title, kStartCenter)
+           || startsWith(title, kBrandedStartCenter);
 }
 
 void replaceAll(std::u16string &text, std::u16string_view from, std::u16string_view to)
@@ -41,7 +47,7 @@ std::u16string brandedName(std::u16string_view appName)
 platform::WindowAction decideWindow(const platform::TopWindow &window, const RaisedOnceSet &raisedOnce)
 {
     platform::WindowAction action;
-    if (!window.visible || !window.engineOwned || window.title.empty())
+    if (!window.visible || !window.engineOwned || !window.suiteProfile || window.title.empty())
         return action;
     if (window.engineStartCentre || closesByTitle(window.title)) {
         action.close = true;
@@ -49,8 +55,10 @@ platform::WindowAction decideWindow(const platform::TopWindow &window, const Rai
     }
 
     bool holdsAppName = false;
-    for (const std::u16string_view name : appNames())
-        holdsAppName = holdsAppName || window.title.find(name) != std::u16string::npos;
+    for (const std::u16string_view name : appNames()) {
+        holdsAppName = holdsAppName || window.title.find(name) != std::u16string::npos
+                       || window.title.find(brandedName(name)) != std::u16string::npos;
+    }
     if (!holdsAppName)
         return action;
 

@@ -38,7 +38,7 @@ while [ ! -s "$work/display" ]; do
 done
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 if [ $wm -eq 1 ]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &

@@ -61,6 +61,8 @@ private slots:
                     << "";
             }
         }
+        for (const char *windowClass : {"tavrin-writer", "tavrin-calc", "tavrin-impress", "tavrin-startcenter"})
+            QTest::newRow(windowClass) << QStringLiteral("share/applications/%1.desktop").arg(QLatin1String(windowClass)) << "";
         QTest::newRow("metainfo") << "share/metainfo/systems.corvane.TavrinMeridel.metainfo.xml" << "";
     }
     void layout()

@@ -8,6 +8,10 @@
 #include "x11_processes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
 
@@ -15,8 +19,10 @@
 
 using namespace tavrin;
 
-// The real launcher starts the real engine's components; its sweep rebrands their windows, closes
-// Impress's template dialog and brings each new window to the front once.
+// The real launcher starts the real engine's components on the suite's branded profile: their
+// windows come titled with the suite's name, the sweep closes Impress's template dialog, brings
+// each new window to the front once and renames a title the engine puts its own name back into.
+// A user's own engine on another profile is left as it is.
 class TestTitleSweepEngine : public QObject
 {
     Q_OBJECT
@@ -34,7 +40,9 @@ private slots:
 
         LaunchSetup setup = LaunchSetup::standard();
         setup.applicationDir = m_home->filePath(QStringLiteral("app"));
-        QVERIFY(QDir().mkpath(setup.applicationDir));
+        QVERIFY(QDir().mkpath(setup.applicationDir + QStringLiteral("/branding/user-profile/user")));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIN_SEED),
+                            setup.applicationDir + QStringLiteral("/branding/user-profile/user/registrymodifications.xcu")));
         QVERIFY(!Tavrin::findEngine(setup.engineSources).isEmpty());
         m_profileUrl = QUrl::fromLocalFile(suiteEngineProfile(setup.applicationDir).root).toString(QUrl::FullyEncoded);
 
@@ -47,27 +55,28 @@ private slots:
     void cleanupTestCase()
     {
         test::stopProcesses(test::processesWithArgument(m_profileUrl));
+        test::stopProcesses(test::processesWithArgument(m_home->filePath(QStringLiteral("own-profile"))));
         m_window.reset();
         m_recorder.reset();
         m_probe.reset();
         m_home.reset();
     }
 
-    void componentWindowIsRebranded_data()
+    void componentWindowIsBranded_data()
     {
         QTest::addColumn<QString>("moduleId");
         QTest::addColumn<QByteArray>("windowClass");
         QTest::addColumn<QString>("suffix");
         // The engine numbers new documents across its components: "Untitled 1", "Untitled 2", ...
-        QTest::newRow("writer") << QStringLiteral("TavrinWrite.exe") << QByteArray("libreoffice-writer")
+        QTest::newRow("writer") << QStringLiteral("TavrinWrite.exe") << QByteArray("tavrin-writer")
                                 << QStringLiteral(" - Tavrin Writer");
-        QTest::newRow("calc") << QStringLiteral("TavrinSheets.exe") << QByteArray("libreoffice-calc")
+        QTest::newRow("calc") << QStringLiteral("TavrinSheets.exe") << QByteArray("tavrin-calc")
                               << QStringLiteral(" - Tavrin Calc");
-        QTest::newRow("impress") << QStringLiteral("TavrinPresent.exe") << QByteArray("libreoffice-impress")
+        QTest::newRow("impress") << QStringLiteral("TavrinPresent.exe") << QByteArray("tavrin-impress")
                                  << QStringLiteral(" - Tavrin Impress");
     }
 
-    void componentWindowIsRebranded()
+    void componentWindowIsBranded()
     {
         QFETCH(QString, moduleId);
         QFETCH(QByteArray, windowClass);
@@ -85,7 +94,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->activeWindow(), engineWindow, test::kEventTimeoutMs);
         m_engineWindows << engineWindow;
 
-        if (windowClass == "libreoffice-impress") {
+        if (windowClass == "tavrin-impress") {
             // The engine shows its template dialog with a new presentation; the sweep closes it. Both
             // wait on the engine, which under a loaded machine can take a while to act on a close.
             // Each wait takes its verdict from the one look that ended it, so a dialog the engine
@@ -117,7 +126,69 @@ private slots:
         QCOMPARE(m_probe->activeWindow(), writer);
     }
 
+    // The user's own engine on another profile (its own start centre and a document) while the
+    // launcher's sweep runs: its titles stay the engine's and its start centre stays open.
+    void ownEngineIsLeftAlone()
+    {
+        const QString engine = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        QVERIFY(!engine.isEmpty());
+        const QString own = QStringLiteral("-env:UserInstallation=")
+                            + QUrl::fromLocalFile(m_home->filePath(QStringLiteral("own-profile"))).toString(QUrl::FullyEncoded);
+        // A profile in use for a while: no first-start tip over its start centre.
+        const QString ownSettings = m_home->filePath(QStringLiteral("own-profile/user/registrymodifications.xcu"));
+        QVERIFY(QDir().mkpath(QFileInfo(ownSettings).path()));
+        QFile settings(ownSettings);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+                       "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+                       "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><prop oor:name=\"ShowTipOfTheDay\" "
+                       "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+                       "<item oor:path=\"/org.openoffice.Office.Common/Misc\"><prop oor:name=\"FirstRun\" "
+                       "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+                       "</oor:items>\n");
+        settings.close();
+        QVERIFY(QProcess::startDetached(engine, {own, QStringLiteral("--nologo"), QStringLiteral("--norestore")}));
+        quint32 startCentre = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((startCentre = windowOfClass("libreoffice-startcenter")) != 0, test::kEngineTimeoutMs);
+        // Two whole passes of the launcher's sweep after the window was there.
+        for (int pass = 0; pass < 2 && !QTest::currentTestFailed(); ++pass)
+            waitForAnotherSweep();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_probe->exists(startCentre));
+        QCOMPARE(m_probe->netWmName(startCentre), QStringLiteral("LibreOffice"));
+
+        // A document of its own (the engine may show it in the start centre's window).
+        QVERIFY(QProcess::startDetached(engine, {own, QStringLiteral("--nologo"), QStringLiteral("--norestore"),
+                                                 QStringLiteral("--calc")}));
+        quint32 document = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((document = windowOfClass("libreoffice-calc")) != 0, test::kEngineTimeoutMs);
+        const QString documentTitle = m_probe->netWmName(document);
+        QVERIFY2(documentTitle.endsWith(QStringLiteral(" - LibreOffice Calc")), qPrintable(documentTitle));
+        for (int pass = 0; pass < 2 && !QTest::currentTestFailed(); ++pass)
+            waitForAnotherSweep();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_probe->netWmName(document), documentTitle);
+        // By now the engine has long acted on any close request: the start centre is still there,
+        // unless the engine showed the document in its window.
+        QVERIFY(document == startCentre
+                || (m_probe->exists(startCentre) && m_probe->netWmName(startCentre) == QStringLiteral("LibreOffice")));
+    }
+
 private:
+    // A client window of the given class with a title.
+    quint32 windowOfClass(const QByteArray &windowClass) const
+    {
+        for (const quint32 id : m_probe->clientList()) {
+            if (m_probe->wmClass(id) == windowClass && !m_probe->netWmName(id).isEmpty())
+                return id;
+        }
+        return 0;
+    }
+
     // Waits until the sweep has made a whole pass from now: the engine puts its own name back into
     // the title of the spreadsheet window (not the active one), and the pass that rebrands it again
     // ran after that. The window was raised once already, so the pass must not raise it.

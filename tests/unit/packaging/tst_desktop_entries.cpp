@@ -89,6 +89,46 @@ private slots:
         QCOMPARE(declared.isEmpty(), mimeTypes.isEmpty());
     }
 
+    // The engine's windows on the suite's profile are classed "tavrin-<component>": each class has
+    // an entry of that name, kept out of the menus, with the suite's name and icon.
+    void engineWindowEntries_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("writer") << QStringLiteral("tavrin-writer") << QStringLiteral("Tavrin Writer")
+                                << QStringLiteral("systems.corvane.TavrinWrite") << QStringLiteral("tavrin-write %f");
+        QTest::newRow("calc") << QStringLiteral("tavrin-calc") << QStringLiteral("Tavrin Calc")
+                              << QStringLiteral("systems.corvane.TavrinSheets") << QStringLiteral("tavrin-sheets %f");
+        QTest::newRow("impress") << QStringLiteral("tavrin-impress") << QStringLiteral("Tavrin Impress")
+                                 << QStringLiteral("systems.corvane.TavrinPresent") << QStringLiteral("tavrin-present %f");
+        QTest::newRow("start centre") << QStringLiteral("tavrin-startcenter") << QStringLiteral("Tavrin Start Center")
+                                      << QStringLiteral("systems.corvane.TavrinMeridel") << QStringLiteral("tavrin-meridel");
+    }
+    void engineWindowEntries()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(QString, name);
+        QFETCH(QString, icon);
+        QFETCH(QString, exec);
+        const QString path = linuxFolder + QLatin1Char('/') + windowClass + QStringLiteral(".desktop");
+        const Run validation = run(QStringLiteral("desktop-file-validate"), {path});
+        QVERIFY2(validation.exitCode == 0 && validation.output.trimmed().isEmpty(), qPrintable(validation.output));
+
+        const QMap<QString, QString> entry = desktopEntry(path);
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), windowClass);
+        QCOMPARE(entry.value(QStringLiteral("Name")), name);
+        QCOMPARE(entry.value(QStringLiteral("Icon")), icon);
+        QCOMPARE(entry.value(QStringLiteral("Exec")), exec);
+        QCOMPARE(entry.value(QStringLiteral("NoDisplay")), QStringLiteral("true"));
+        QVERIFY(!entry.contains(QStringLiteral("MimeType"))); // never offered as a document's program
+        // The icon is one the suite installs.
+        QVERIFY2(QFile::exists(linuxFolder + QStringLiteral("/systems.corvane.") + icon.section(QLatin1Char('.'), -1)
+                               + QStringLiteral(".desktop")),
+                 qPrintable(icon));
+    }
+
     void metainfoValidates()
     {
         const Run validation = run(QStringLiteral("appstreamcli"),

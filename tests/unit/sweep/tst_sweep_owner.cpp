@@ -85,6 +85,31 @@ private slots:
                  lines.first().constData());
     }
 
+    // A Wayland session allows no sweep: the launcher says so once and never takes the lock.
+    void launcherNotesWaylandSessionOnce()
+    {
+        qputenv("WAYLAND_DISPLAY", "wayland-tavrin-test");
+        const QString lock = SweepOwner::lockPath();
+        QVERIFY(!QFile::exists(launchLogPath()));
+        {
+            HomeWindow window;
+            auto *sweeper = window.findChild<SweepOwner *>();
+            QVERIFY(sweeper);
+            QVERIFY(sweeper->inWaylandSession());
+            // The log line is written as the window is made; a pass would only have come on a tick.
+            const QList<QByteArray> lines = test::readTestFile(launchLogPath()).split('\n');
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.first().endsWith(" | title sweep: Wayland session, engine windows are neither closed nor raised"),
+                     lines.first().constData());
+            // The lock stays free for no one: a second owner does not sweep either.
+            SweepOwner other(nullptr, 20);
+            QVERIFY(other.inWaylandSession());
+            QVERIFY(!other.isSweeping());
+            QVERIFY(!QFile::exists(lock));
+        }
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+
 private:
     std::unique_ptr<test::TempHome> m_home;
 };

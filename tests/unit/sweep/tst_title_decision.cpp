@@ -83,8 +83,6 @@ private slots:
                                                            << QStringLiteral("Untitled 1 - Tavrin Writer") << false;
         QTest::newRow("rebranded, already raised") << true << QStringLiteral("Untitled 1 - Tavrin Writer") << false
                                                    << self << false << kUnchanged << false;
-        QTest::newRow("rebranded, never raised") << true << QStringLiteral("Untitled 1 - Tavrin Writer") << false
-                                                 << none << false << kUnchanged << false;
 
         // Closing: exact titles, the start centre's prefix, and the start centre known by its class.
         QTest::newRow("select a template") << true << QStringLiteral("Select a Template") << false << none << true
@@ -108,6 +106,22 @@ private slots:
                                                    << kUnchanged << false;
         QTest::newRow("start centre by its class, hidden") << false << QStringLiteral("LibreOffice") << true << none
                                                            << false << kUnchanged << false;
+        QTest::newRow("branded start center") << true << QStringLiteral("Tavrin Start Center") << false << none << true
+                                              << kUnchanged << false;
+        QTest::newRow("branded start centre by its class") << true << QStringLiteral("Tavrin") << true << none << true
+                                                           << kUnchanged << false;
+        // The product name alone also titles the engine's message boxes: only the class tells.
+        QTest::newRow("product name alone, no start centre class") << true << QStringLiteral("Tavrin") << false
+                                                                   << none << false << kUnchanged << false;
+
+        // Titles the engine already brands itself: kept, and the window is still raised once.
+        QTest::newRow("branded writer window") << true << QStringLiteral("Untitled 1 - Tavrin Writer") << false << none
+                                               << false << kUnchanged << true;
+        QTest::newRow("branded calc window, raised before") << true << QStringLiteral("Book.ods - Tavrin Calc") << false
+                                                            << self << false << kUnchanged << false;
+        QTest::newRow("branded and engine names in one title")
+            << true << QStringLiteral("Chart - Tavrin Impress - LibreOffice Calc") << false << none << false
+            << QStringLiteral("Chart - Tavrin Impress - Tavrin Calc") << true;
 
         // Left alone.
         QTest::newRow("engine word alone") << true << QStringLiteral("LibreOffice") << false << none << false
@@ -150,6 +164,7 @@ private slots:
         window.title = title.toStdU16String();
         window.engineStartCentre = startCentre;
         window.engineOwned = true;
+        window.suiteProfile = true;
         RaisedOnceSet raised;
         for (const qulonglong handle : raisedBefore)
             raised.insert(static_cast<platform::WindowHandle>(handle));
@@ -161,33 +176,56 @@ private slots:
         QCOMPARE(action.isNothing(), !close && newTitle == kUnchanged && !raise);
     }
 
-    // Only the engine's own windows are touched; a window another sweep raised is not raised again.
-    void ownerAndMark_data()
+    // Only the engine's own windows on the suite's profile are touched; a window another sweep
+    // raised is not raised again.
+    void ownerProfileAndMark_data()
     {
         QTest::addColumn<bool>("engineOwned");
+        QTest::addColumn<bool>("suiteProfile");
         QTest::addColumn<bool>("raisedMark");
+        QTest::addColumn<bool>("startCentre");
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("close");
         QTest::addColumn<QString>("newTitle");
         QTest::addColumn<bool>("raise");
         const QString editor = QStringLiteral("Review of LibreOffice Writer.txt - Text Editor");
-        QTest::newRow("foreign window, engine-like title") << false << false << editor << false << kUnchanged << false;
+        const QString engineTitle = QStringLiteral("a.odt - LibreOffice Writer");
+        const QString brandedTitle = QStringLiteral("a.odt - Tavrin Writer");
+        QTest::newRow("foreign window, engine-like title")
+            << false << false << false << false << editor << false << kUnchanged << false;
         QTest::newRow("foreign dialog titled like a template dialog")
-            << false << false << QStringLiteral("Template Manager") << false << kUnchanged << false;
+            << false << false << false << false << QStringLiteral("Template Manager") << false << kUnchanged << false;
         QTest::newRow("foreign start-centre title")
-            << false << false << QStringLiteral("LibreOffice Start Center") << false << kUnchanged << false;
+            << false << false << false << false << QStringLiteral("LibreOffice Start Center") << false << kUnchanged
+            << false;
         QTest::newRow("engine window raised by another sweep")
-            << true << true << QStringLiteral("a.odt - LibreOffice Writer") << false
-            << QStringLiteral("a.odt - Tavrin Writer") << false;
-        QTest::newRow("engine window, no mark") << true << false << QStringLiteral("a.odt - LibreOffice Writer")
-                                                << false << QStringLiteral("a.odt - Tavrin Writer") << true;
+            << true << true << true << false << engineTitle << false << brandedTitle << false;
+        QTest::newRow("engine window, no mark") << true << true << false << false << engineTitle << false << brandedTitle
+                                                << true;
         QTest::newRow("engine template dialog")
-            << true << false << QStringLiteral("Template Manager") << true << kUnchanged << false;
+            << true << true << false << false << QStringLiteral("Template Manager") << true << kUnchanged << false;
+
+        // The user's own engine on another profile keeps its titles, dialogs and start centre.
+        QTest::newRow("other profile, engine title")
+            << true << false << false << false << engineTitle << false << kUnchanged << false;
+        QTest::newRow("other profile, branded title")
+            << true << false << false << false << brandedTitle << false << kUnchanged << false;
+        QTest::newRow("other profile, template dialog")
+            << true << false << false << false << QStringLiteral("Select a Template") << false << kUnchanged << false;
+        QTest::newRow("other profile, start center by title")
+            << true << false << false << false << QStringLiteral("LibreOffice Start Center") << false << kUnchanged
+            << false;
+        QTest::newRow("other profile, start centre by its class")
+            << true << false << false << true << QStringLiteral("LibreOffice") << false << kUnchanged << false;
+        QTest::newRow("own profile, start centre by its class")
+            << true << true << false << true << QStringLiteral("Tavrin") << true << kUnchanged << false;
     }
-    void ownerAndMark()
+    void ownerProfileAndMark()
     {
         QFETCH(bool, engineOwned);
+        QFETCH(bool, suiteProfile);
         QFETCH(bool, raisedMark);
+        QFETCH(bool, startCentre);
         QFETCH(QString, title);
         QFETCH(bool, close);
         QFETCH(QString, newTitle);
@@ -197,7 +235,9 @@ private slots:
         window.visible = true;
         window.title = title.toStdU16String();
         window.engineOwned = engineOwned;
+        window.suiteProfile = suiteProfile;
         window.raisedMark = raisedMark;
+        window.engineStartCentre = startCentre;
         const WindowAction action = decideWindow(window, RaisedOnceSet());
         QCOMPARE(action.close, close);
         QCOMPARE(action.newTitle ? QString::fromStdU16String(*action.newTitle) : kUnchanged, newTitle);

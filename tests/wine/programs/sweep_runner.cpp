@@ -38,8 +38,10 @@ void answer(const std::string &text)
 
 } // namespace
 
-int wmain()
+// argv[1], when given: the suite's profile argument, which tells its engine processes apart.
+int wmain(int argc, wchar_t **argv)
 {
+    const std::u16string suiteProfile = argc > 1 ? std::u16string(argv[1], argv[1] + wcslen(argv[1])) : std::u16string();
     RaisedOnceSet raisedOnce;
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
@@ -63,7 +65,7 @@ int wmain()
             if (!action.isNothing())
                 ++acted;
             return action;
-        });
+        }, suiteProfile);
         QueryPerformanceCounter(&end);
         const long long micros = (end.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart;
         answer("micros=" + std::to_string(micros) + "\nwindows=" + std::to_string(windows) + "\nacted="

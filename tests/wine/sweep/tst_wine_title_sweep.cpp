@@ -100,7 +100,7 @@ QList<WindowCase> windowCases()
          false, true},
         {"engine word alone", "LibreOffice", true, "LibreOffice", false, false},
         {"other letter case", "libreoffice writer", true, "libreoffice writer", false, false},
-        {"already branded", "Untitled 3 - Tavrin Writer", true, "Untitled 3 - Tavrin Writer", false, false},
+        {"already branded", "Untitled 3 - Tavrin Writer", true, "Untitled 3 - Tavrin Writer", false, true},
         {"engine name inside a longer title", "Notes on LibreOffice Writer - Editor", true,
          "Notes on Tavrin Writer - Editor", false, true},
         {"non-ASCII", QStringLiteral("Überblick 😀 – LibreOffice Impress"), true,
@@ -113,6 +113,17 @@ QList<WindowCase> windowCases()
          false},
         {"hidden template dialog", "Select a Template", false, "Select a Template", false, false},
     };
+}
+
+// The engine's command line with the suite's profile, and a user's own engine on another profile.
+const QString kSuiteProfile = QStringLiteral("-env:UserInstallation=file:///C:/users/tavrin/suite/user-profile");
+const QString kOwnProfile = QStringLiteral("-env:UserInstallation=file:///C:/users/tavrin/own-profile");
+
+// A user's own engine on another profile: its windows are never touched either.
+QStringList ownEngineTitles()
+{
+    return {QStringLiteral("Untitled 9 - LibreOffice Writer"), QStringLiteral("Select a Template"),
+            QStringLiteral("LibreOffice Start Center")};
 }
 
 // Another program's windows: engine-like titles, never touched.
@@ -136,6 +147,7 @@ private slots:
     void firstPassFocusesARaisedWindow();
     void secondPassChangesNothing();
     void foreignWindowsAreLeftAlone();
+    void ownEngineOnAnotherProfileIsLeftAlone();
     void engineTitleComingBackIsRebrandedWithoutRaise();
     void passOverHundredWindows();
 
@@ -148,6 +160,8 @@ private:
     WineSession m_wine;
     QProcess *m_host = nullptr;
     QProcess *m_foreignHost = nullptr;
+    QProcess *m_ownEngine = nullptr;
+    HostReport m_ownEngineBefore;
     QProcess *m_sweep = nullptr;
     HostReport m_foreignBefore;
     HostReport m_before;
@@ -187,11 +201,16 @@ void TestWineTitleSweep::initTestCase()
     const QString engine = QFileInfo(host).absolutePath() + QStringLiteral("/soffice.bin");
     QFile::remove(engine);
     QVERIFY(QFile::copy(host, engine));
-    m_host = m_wine.startProgram(engine);
+    m_host = m_wine.startProgram(engine, {kSuiteProfile});
     m_foreignHost = m_wine.startProgram(host);
-    m_sweep = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")));
+    m_ownEngine = m_wine.startProgram(engine, {kOwnProfile});
+    m_sweep = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")), {kSuiteProfile});
     QVERIFY(m_host->state() == QProcess::Running && m_foreignHost->state() == QProcess::Running
-            && m_sweep->state() == QProcess::Running);
+            && m_ownEngine->state() == QProcess::Running && m_sweep->state() == QProcess::Running);
+    for (const QString &title : ownEngineTitles())
+        QVERIFY(WineSession::request(m_ownEngine, QStringLiteral("create 1 %1").arg(hexOf(title))).startsWith("window="));
+    m_ownEngineBefore = parseReport(WineSession::request(m_ownEngine, QStringLiteral("report")));
+    QCOMPARE(m_ownEngineBefore.windows.size(), ownEngineTitles().size());
     for (const QString &title : foreignTitles())
         QVERIFY(WineSession::request(m_foreignHost, QStringLiteral("create 1 %1").arg(hexOf(title))).startsWith("window="));
     m_foreignBefore = parseReport(WineSession::request(m_foreignHost, QStringLiteral("report")));
@@ -217,6 +236,8 @@ void TestWineTitleSweep::cleanupTestCase()
         m_host->write("quit\n");
     if (m_foreignHost)
         m_foreignHost->write("quit\n");
+    if (m_ownEngine)
+        m_ownEngine->write("quit\n");
     if (m_sweep)
         m_sweep->write("quit\n");
     m_wine.stop();
@@ -277,6 +298,18 @@ void TestWineTitleSweep::foreignWindowsAreLeftAlone()
     }
 }
 
+void TestWineTitleSweep::ownEngineOnAnotherProfileIsLeftAlone()
+{
+    const HostReport after = parseReport(WineSession::request(m_ownEngine, QStringLiteral("report")));
+    QCOMPARE(after.windows.size(), ownEngineTitles().size());
+    for (int i = 0; i < after.windows.size(); ++i) {
+        QVERIFY2(after.windows.at(i) == m_ownEngineBefore.windows.at(i), qPrintable(ownEngineTitles().at(i)));
+        QCOMPARE(after.windows.at(i).title, ownEngineTitles().at(i));
+        QCOMPARE(after.windows.at(i).closes, 0);
+        QCOMPARE(after.windows.at(i).raises, 0);
+    }
+}
+
 void TestWineTitleSweep::engineTitleComingBackIsRebrandedWithoutRaise()
 {
     // The engine sets its own title again on a window the sweep has rebranded and raised.
@@ -287,7 +320,7 @@ void TestWineTitleSweep::engineTitleComingBackIsRebrandedWithoutRaise()
 
     // A sweep in a new process, as when another suite program takes the sweep over: it knows the
     // window was raised only from the mark the first sweep left on the window.
-    QProcess *successor = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")));
+    QProcess *successor = m_wine.startProgram(WineSession::program(QStringLiteral("sweep_runner")), {kSuiteProfile});
     QCOMPARE(WineRecord(WineSession::request(successor, QStringLiteral("pass"))).value(QStringLiteral("acted")),
              QStringLiteral("1"));
     successor->write("quit\n");

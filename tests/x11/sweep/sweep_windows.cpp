@@ -11,6 +11,8 @@
 //       --hidden           created but never mapped
 //       --wm-name-only     no _NET_WM_NAME; WM_NAME as Latin-1 STRING
 //       --compound-text    no _NET_WM_NAME; WM_NAME as COMPOUND_TEXT (UTF-8 segments beyond Latin-1)
+//   Leading "-env:..." arguments are ignored: a copy run as "soffice.bin -env:UserInstallation=<URL>"
+//   poses as the engine on that profile for the windows that name their process (--pid).
 //
 // Prints "window <id>" per window in the order given, "ready" once a window manager (if any) has
 // taken every shown window, then "delete <id>" for each WM_DELETE_WINDOW message.
@@ -133,6 +135,8 @@ int main(int argc, char **argv)
             requests.back().wmNameOnly = true;
         } else if (!requests.empty() && arg == "--compound-text") {
             requests.back().compoundText = true;
+        } else if (requests.empty() && arg.rfind("-env:", 0) == 0) {
+            // stands for the engine's own arguments
         } else {
             std::fprintf(stderr, "sweep-windows: unexpected argument %s\n", arg.c_str());
             return 2;

@@ -14,16 +14,34 @@ namespace tavrin::test {
 
 namespace {
 
+// _NET_WM_NAME, or WM_NAME for a window that has none (plain Xlib programs, such as a splash).
 QString readTitle(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netWmName)
 {
-    xcb_get_property_reply_t *reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, netWmName, XCB_ATOM_ANY, 0, 1u << 24), nullptr);
+    const auto netCookie = xcb_get_property(c, 0, window, netWmName, XCB_ATOM_ANY, 0, 1u << 24);
+    const auto nameCookie = xcb_get_property(c, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 1u << 24);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, netCookie, nullptr);
+    xcb_get_property_reply_t *plain = xcb_get_property_reply(c, nameCookie, nullptr);
     QString title;
-    if (reply && reply->format == 8)
+    if (reply && reply->format == 8 && xcb_get_property_value_length(reply) > 0)
         title = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
                                   xcb_get_property_value_length(reply));
+    else if (plain && plain->format == 8)
+        title = QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(plain)),
+                                    xcb_get_property_value_length(plain));
     std::free(reply);
+    std::free(plain);
     return title;
+}
+
+QByteArray readClass(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply && reply->format == 8)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value.split('\0').value(1); // instance, class
 }
 
 } // namespace
@@ -49,6 +67,12 @@ bool TitleRecorder::wasShown(const QString &title) const
 bool TitleRecorder::isShown(const QString &title) const
 {
     return anyTitled(title, &Window::mapped);
+}
+
+QList<TitleRecorder::FirstMap> TitleRecorder::firstMaps() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_firstMaps;
 }
 
 bool TitleRecorder::anyTitled(const QString &title, bool Window::*state) const
@@ -104,7 +128,8 @@ void TitleRecorder::run()
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto *changed = reinterpret_cast<xcb_property_notify_event_t *>(event);
-                if (changed->atom == netWmName && changed->state == XCB_PROPERTY_NEW_VALUE) {
+                if ((changed->atom == netWmName || changed->atom == XCB_ATOM_WM_NAME)
+                    && changed->state == XCB_PROPERTY_NEW_VALUE) {
                     window = changed->window;
                     title = readTitle(c, window, netWmName);
                 }
@@ -128,12 +153,24 @@ void TitleRecorder::run()
             std::free(event);
             if (window == XCB_WINDOW_NONE || (title.isEmpty() && mapping == Unchanged))
                 continue;
+            QByteArray className;
+            if (mapping == Mapped) {
+                QMutexLocker lock(&m_mutex);
+                if (!m_windows.value(window).everMapped) {
+                    lock.unlock();
+                    className = readClass(c, window);
+                }
+            }
             QMutexLocker lock(&m_mutex);
             Window &record = m_windows[window];
-            if (!title.isEmpty())
+            if (!title.isEmpty()) {
                 record.titles << title;
+                record.title = title;
+            }
             if (mapping != Unchanged)
                 record.mapped = mapping == Mapped;
+            if (record.mapped && !record.everMapped)
+                m_firstMaps.append({window, record.title, className});
             record.everMapped = record.everMapped || record.mapped;
         }
         if (xcb_connection_has_error(c))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QSemaphore>
 #include <QSet>
@@ -18,6 +20,14 @@ namespace tavrin::test {
 class TitleRecorder : public QThread
 {
 public:
+    // A window as it was when it was first mapped: what the user saw in its first frame.
+    struct FirstMap
+    {
+        quint32 window = 0;
+        QString title;        // its _NET_WM_NAME then (empty: none yet)
+        QByteArray className; // the class part of its WM_CLASS, read as the map was reported
+    };
+
     TitleRecorder();
     ~TitleRecorder() override;
 
@@ -26,6 +36,8 @@ public:
     bool wasShown(const QString &title) const;
     // Whether a window that carried this title is on the screen now.
     bool isShown(const QString &title) const;
+    // Every window that has been mapped, in the order of its first map.
+    QList<FirstMap> firstMaps() const;
 
 protected:
     void run() override;
@@ -36,6 +48,7 @@ private:
         QSet<QString> titles;
         bool mapped = false;
         bool everMapped = false;
+        QString title; // the latest one
     };
 
     // Whether a window that carried this title is in the given state.
@@ -43,6 +56,7 @@ private:
 
     mutable QMutex m_mutex;
     QHash<quint32, Window> m_windows;
+    QList<FirstMap> m_firstMaps;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_valid{false};
     QSemaphore m_watching;

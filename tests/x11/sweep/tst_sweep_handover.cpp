@@ -1,12 +1,16 @@
+#include "engine_command.h"
+#include "engine_profile.h"
 #include "sweep_owner.h"
 #include "temp_home.h"
 #include "x11_probe.h"
 #include "x11_processes.h"
 
+#include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -15,13 +19,25 @@ using namespace tavrin;
 
 namespace {
 
-// A program of the test that owns real top-level windows (sweep-windows), each posing as the engine's.
+// sweep-windows under the engine's program name, so that its windows' process runs "soffice.bin".
+QString posingEngine()
+{
+    static QTemporaryDir folder;
+    const QString engine = folder.filePath(QStringLiteral("soffice.bin"));
+    if (!QFile::exists(engine))
+        QFile::copy(QStringLiteral(SWEEP_WINDOWS), engine);
+    return engine;
+}
+
+// A program of the test that owns real top-level windows (sweep-windows), each posing as the
+// suite's engine: its command line carries the suite's profile (of the test's home folder).
 class Windows
 {
 public:
-    explicit Windows(const QString &title)
+    Windows(const QString &title, const QString &profileRoot)
     {
-        m_process.start(QStringLiteral(SWEEP_WINDOWS), {QStringLiteral("--window"), title});
+        m_process.start(posingEngine(),
+                        {profileArgument(profileRoot), QStringLiteral("--window"), title, QStringLiteral("--pid")});
         bool ready = false;
         while (!ready && (m_process.canReadLine() || m_process.waitForReadyRead(20000))) {
             while (!ready && m_process.canReadLine()) {
@@ -43,6 +59,13 @@ private:
     QProcess m_process;
     quint32 m_window = 0;
 };
+
+// The suite's profile as a launcher started by the test sees it: the test itself runs with Qt's
+// test paths (~/.qttest), the launcher with the home folder's own.
+QString launcherProfileRoot()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Corvane Systems/TAVRIN Meridel/user-profile");
+}
 
 // The process that holds the display's sweep lock, 0 when nobody does.
 qint64 sweeper()
@@ -86,8 +109,8 @@ private slots:
         // Both home windows are up: the second program is running its sweeper's ticks by now.
         QTRY_COMPARE_WITH_TIMEOUT(test::clientWindowTitles().count(QStringLiteral("TAVRIN Meridel 1.0")), 2, 20000);
 
-        Windows neutral(QStringLiteral("Terminal"));
-        Windows letter(QStringLiteral("Letter.odt - LibreOffice Writer"));
+        Windows neutral(QStringLiteral("Terminal"), launcherProfileRoot());
+        Windows letter(QStringLiteral("Letter.odt - LibreOffice Writer"), launcherProfileRoot());
         const quint32 letterWindow = letter.window();
         QVERIFY(letterWindow);
         QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letterWindow), QStringLiteral("Letter.odt - Tavrin Writer"), 20000);
@@ -99,12 +122,12 @@ private slots:
 
         // The letter gets its engine title back while another window has the focus; a new engine
         // window then shows that the new sweeper is at work.
-        Windows other(QStringLiteral("Terminal 2"));
+        Windows other(QStringLiteral("Terminal 2"), launcherProfileRoot());
         probe.watchFocus({letterWindow, neutral.window(), other.window()});
         probe.activate(neutral.window());
         QTRY_COMPARE_WITH_TIMEOUT(probe.inputFocus(), neutral.window(), 5000);
         probe.setTitle(letterWindow, QStringLiteral("Letter 2.odt - LibreOffice Writer"));
-        Windows report(QStringLiteral("Report.odt - LibreOffice Writer"));
+        Windows report(QStringLiteral("Report.odt - LibreOffice Writer"), launcherProfileRoot());
         QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(report.window()), QStringLiteral("Report.odt - Tavrin Writer"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letterWindow), QStringLiteral("Letter 2.odt - Tavrin Writer"), 20000);
         // Whatever the sweeper asked of the window manager was sent before the retitle we saw; a
@@ -128,7 +151,7 @@ private slots:
         QSignalSpy passes(&sweeper, &SweepOwner::passDone);
         QVERIFY(passes.wait(20000)); // the pass that comes with taking the lock
 
-        Windows letter(QStringLiteral("Letter.odt - LibreOffice Writer"));
+        Windows letter(QStringLiteral("Letter.odt - LibreOffice Writer"), suiteEngineProfile(QString()).root);
         QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letter.window()), QStringLiteral("Letter.odt - Tavrin Writer"), 20000);
         probe.setTitle(letter.window(), QStringLiteral("Letter.odt (read-only) - LibreOffice Writer"));
         QTRY_COMPARE_WITH_TIMEOUT(probe.netWmName(letter.window()),

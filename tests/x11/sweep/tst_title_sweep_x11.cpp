@@ -1,12 +1,18 @@
+#include "engine_command.h"
+#include "engine_profile.h"
 #include "event_timeout.h"
+#include "temp_home.h"
 #include "title_sweep.h"
 #include "x11_probe.h"
 #include "x11_processes.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using namespace tavrin;
@@ -17,9 +23,9 @@ namespace {
 class WindowOwner
 {
 public:
-    explicit WindowOwner(const QStringList &arguments)
+    WindowOwner(const QString &program, const QStringList &arguments)
     {
-        m_process.start(QStringLiteral(SWEEP_WINDOWS), arguments);
+        m_process.start(program, arguments);
         while (m_process.waitForReadyRead(20000) || m_process.canReadLine()) {
             read();
             if (m_ready)
@@ -75,8 +81,13 @@ private:
     bool m_ready = false;
 };
 
+// Who owns a window: the suite's engine (a process named soffice.bin whose command line carries
+// the suite's profile), a user's own engine on another profile, or another program.
+enum class Owner { SuiteEngine, OtherEngine, Program };
+
 struct Expected
 {
+    Owner owner;
     QString title;       // what the window starts with
     QStringList options; // sweep-windows options for it
     QString newTitle;    // empty: left as it is
@@ -89,35 +100,50 @@ QString longTitle(const QString &name)
     return QString::fromUtf8("\xF0\x9F\x98\x80").repeated(1500) + QStringLiteral(" - ") + name;
 }
 
+// Each owner's first window is a plain "Terminal" the sweep never closes: a close request the test
+// sends it marks the end of what the sweep sent that owner.
 const QList<Expected> &desktop()
 {
+    const QStringList startCentreClass{QStringLiteral("--class"), QStringLiteral("libreoffice,libreoffice-startcenter")};
     static const QList<Expected> windows{
-        {QStringLiteral("Terminal"), {}, {}, false, false},
-        {QStringLiteral("Untitled 1 - LibreOffice Writer"), {}, QStringLiteral("Untitled 1 - Tavrin Writer"), false, true},
-        {QStringLiteral("Select a Template"), {}, {}, true, false},
-        {QStringLiteral("Template Manager"), {}, {}, true, false},
-        {QStringLiteral("LibreOffice Start Center"), {}, {}, true, false},
-        {QStringLiteral("LibreOffice"), {QStringLiteral("--class"), QStringLiteral("libreoffice,libreoffice-startcenter")},
+        {Owner::SuiteEngine, QStringLiteral("Terminal"), {}, {}, false, false},
+        {Owner::SuiteEngine, QStringLiteral("Untitled 1 - LibreOffice Writer"), {}, QStringLiteral("Untitled 1 - Tavrin Writer"), false, true},
+        {Owner::SuiteEngine, QStringLiteral("Select a Template"), {}, {}, true, false},
+        {Owner::SuiteEngine, QStringLiteral("Template Manager"), {}, {}, true, false},
+        {Owner::SuiteEngine, QStringLiteral("LibreOffice Start Center"), {}, {}, true, false},
+        {Owner::SuiteEngine, QStringLiteral("LibreOffice"), startCentreClass, {}, true, false},
+        {Owner::SuiteEngine, QStringLiteral("Tavrin"), {QStringLiteral("--class"), QStringLiteral("tavrin,tavrin-startcenter")},
          {}, true, false},
-        {QStringLiteral("LibreOffice"), {QStringLiteral("--class"), QStringLiteral("libreoffice,libreoffice-writer")},
+        {Owner::SuiteEngine, QStringLiteral("LibreOffice"), {QStringLiteral("--class"), QStringLiteral("libreoffice,libreoffice-writer")},
          {}, false, false},
-        {QStringLiteral("Untitled 2 - LibreOffice Calc"), {QStringLiteral("--hidden")}, {}, false, false},
-        {QStringLiteral("Report - LibreOffice Draw - LibreOffice Calc"), {QStringLiteral("--wm-name-only")},
+        {Owner::SuiteEngine, QStringLiteral("Untitled 2 - LibreOffice Calc"), {QStringLiteral("--hidden")}, {}, false, false},
+        {Owner::SuiteEngine, QStringLiteral("Report - LibreOffice Draw - LibreOffice Calc"), {QStringLiteral("--wm-name-only")},
          QStringLiteral("Report - Tavrin Draw - Tavrin Calc"), false, true},
-        {QString::fromUtf8("Caf\xC3\xA9 - LibreOffice Writer"), {QStringLiteral("--wm-name-only")},
+        {Owner::SuiteEngine, QString::fromUtf8("Caf\xC3\xA9 - LibreOffice Writer"), {QStringLiteral("--wm-name-only")},
          QString::fromUtf8("Caf\xC3\xA9 - Tavrin Writer"), false, true},
-        {QString::fromUtf8("Caf\xC3\xA9 \xCE\xA9 - LibreOffice Impress"), {QStringLiteral("--compound-text")},
+        {Owner::SuiteEngine, QString::fromUtf8("Caf\xC3\xA9 \xCE\xA9 - LibreOffice Impress"), {QStringLiteral("--compound-text")},
          QString::fromUtf8("Caf\xC3\xA9 \xCE\xA9 - Tavrin Impress"), false, true},
-        {longTitle(QStringLiteral("LibreOffice Math")), {}, longTitle(QStringLiteral("Tavrin Math")), false, true},
-        {QStringLiteral("Template Manager - Examples"), {}, {}, false, false},
-        {QStringLiteral("Help - LibreOffice Start Center"), {}, QStringLiteral("Help - Tavrin Start Center"), false, true},
+        {Owner::SuiteEngine, longTitle(QStringLiteral("LibreOffice Math")), {}, longTitle(QStringLiteral("Tavrin Math")), false, true},
+        {Owner::SuiteEngine, QStringLiteral("Template Manager - Examples"), {}, {}, false, false},
+        {Owner::SuiteEngine, QStringLiteral("Help - LibreOffice Start Center"), {}, QStringLiteral("Help - Tavrin Start Center"), false, true},
+        // Branded by the engine itself: kept as it is, brought to the front once.
+        {Owner::SuiteEngine, QStringLiteral("Untitled 4 - Tavrin Writer"), {QStringLiteral("--class"), QStringLiteral("tavrin,tavrin-writer")},
+         {}, false, true},
+        // A user's own engine on another profile keeps its titles, dialogs and start centre.
+        {Owner::OtherEngine, QStringLiteral("Terminal"), {}, {}, false, false},
+        {Owner::OtherEngine, QStringLiteral("Untitled 5 - LibreOffice Writer"), {}, {}, false, false},
+        {Owner::OtherEngine, QStringLiteral("Select a Template"), {}, {}, false, false},
+        {Owner::OtherEngine, QStringLiteral("LibreOffice"), startCentreClass, {}, false, false},
         // Other programs' windows, whatever their titles say, are not the sweep's business.
-        {QStringLiteral("Review of LibreOffice Writer.txt - Text Editor"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")},
+        {Owner::Program, QStringLiteral("Terminal"), {QStringLiteral("--class"), QStringLiteral("xterm,XTerm")}, {}, false, false},
+        {Owner::Program, QStringLiteral("Review of LibreOffice Writer.txt - Text Editor"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")},
          {}, false, false},
-        {QStringLiteral("Template Manager"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")}, {}, false, false},
-        {QStringLiteral("LibreOffice Start Center"), {QStringLiteral("--class"), QStringLiteral("notes,Notes")}, {}, false, false},
+        {Owner::Program, QStringLiteral("Template Manager"), {QStringLiteral("--class"), QStringLiteral("gedit,Gedit")}, {}, false, false},
+        {Owner::Program, QStringLiteral("LibreOffice Start Center"), {QStringLiteral("--class"), QStringLiteral("notes,Notes")}, {}, false, false},
         // The engine's class, but the window names its process, and that is not the engine.
-        {QStringLiteral("Untitled 3 - LibreOffice Writer"), {QStringLiteral("--pid")}, {}, false, false},
+        {Owner::Program, QStringLiteral("Untitled 3 - LibreOffice Writer"), {QStringLiteral("--pid")}, {}, false, false},
+        // The engine's class and no process named: which profile it runs on cannot be told.
+        {Owner::Program, QStringLiteral("Untitled 6 - LibreOffice Writer"), {}, {}, false, false},
     };
     return windows;
 }
@@ -140,32 +166,59 @@ class TestTitleSweepX11 : public QObject
 private slots:
     void initTestCase()
     {
+        m_home = std::make_unique<test::TempHome>();
+        QVERIFY(m_home->isValid());
         m_probe = std::make_unique<test::X11Probe>();
         QVERIFY(m_probe->isValid());
-        QStringList arguments;
+        // The window program under the engine's name, so that its windows' process runs "soffice.bin".
+        QVERIFY(m_engineFolder.isValid());
+        const QString engine = m_engineFolder.filePath(QStringLiteral("soffice.bin"));
+        QVERIFY(QFile::copy(QStringLiteral(SWEEP_WINDOWS), engine));
+        const QString suiteProfile = profileArgument(suiteEngineProfile(QString()).root);
+        const QString otherProfile = profileArgument(m_home->filePath(QStringLiteral("own-profile")));
+
+        const QList<std::pair<Owner, QStringList>> owners{
+            {Owner::SuiteEngine, {suiteProfile}}, {Owner::OtherEngine, {otherProfile}}, {Owner::Program, {}}};
+        for (const auto &[owner, leading] : owners) {
+            QStringList arguments = leading;
+            int count = 0;
+            for (const Expected &window : desktop()) {
+                if (window.owner != owner)
+                    continue;
+                arguments << QStringLiteral("--window") << window.title << window.options;
+                if (owner != Owner::Program)
+                    arguments << QStringLiteral("--pid");
+                ++count;
+            }
+            auto windowOwner = std::make_unique<WindowOwner>(owner == Owner::Program ? QStringLiteral(SWEEP_WINDOWS) : engine,
+                                                              arguments);
+            QVERIFY(windowOwner->isReady());
+            QCOMPARE(windowOwner->windows().size(), count);
+            m_owners[owner] = std::move(windowOwner);
+        }
+        std::map<Owner, int> next;
         for (const Expected &window : desktop())
-            arguments << QStringLiteral("--window") << window.title << window.options;
-        m_owner = std::make_unique<WindowOwner>(arguments);
-        QVERIFY(m_owner->isReady());
-        QCOMPARE(m_owner->windows().size(), desktop().size());
+            m_ids << m_owners[window.owner]->windows().at(next[window.owner]++);
         // Checked in every build: the focus sentinel must be the window the sweep leaves alone.
         QCOMPARE(desktop().at(kFocusSentinel).title, QStringLiteral("Template Manager - Examples"));
         // A template dialog that does not take WM_DELETE_WINDOW: only the window manager can close it.
         m_stubborn = std::make_unique<WindowOwner>(
-            QStringList{QStringLiteral("--window"), QStringLiteral("Select a Template"), QStringLiteral("--no-delete")});
+            engine, QStringList{suiteProfile, QStringLiteral("--window"), QStringLiteral("Select a Template"),
+                                QStringLiteral("--no-delete"), QStringLiteral("--pid")});
         QVERIFY(m_stubborn->isReady());
         m_managed = m_probe->windowManagerRunning();
     }
 
     void cleanupTestCase()
     {
-        m_owner.reset();
+        m_owners.clear();
         m_stubborn.reset();
+        m_home.reset();
     }
 
     void firstPassRetitlesClosesAndRaisesOnce()
     {
-        const QList<quint32> &ids = m_owner->windows();
+        const QList<quint32> &ids = m_ids;
         focusNeutralWindow();
         m_probe->watchFocus(ids);
 
@@ -187,13 +240,13 @@ private slots:
             if (window.raise)
                 expectedRaised << ids.at(i);
         }
-        QCOMPARE(m_owner->deletesBefore(deleteSentinel(), *m_probe), expectedDeletes);
+        QCOMPARE(deletesBefore(), expectedDeletes);
         QList<quint32> focused;
         QVERIFY(m_probe->focusedBefore(focusSentinel(), &focused, test::kEventTimeoutMs));
         QCOMPARE(QSet<quint32>(focused.begin(), focused.end()), expectedRaised);
 
         // The hidden engine window is left as it is: untitled by us and still not shown.
-        const int hidden = 7;
+        const int hidden = 8;
         QVERIFY(desktop().at(hidden).options.contains(QStringLiteral("--hidden")));
         QVERIFY(!m_probe->isViewable(ids.at(hidden)));
         QCOMPARE(m_probe->netWmName(ids.at(hidden)), desktop().at(hidden).title);
@@ -209,7 +262,7 @@ private slots:
 
     void secondPassChangesNothing()
     {
-        const QList<quint32> &ids = m_owner->windows();
+        const QList<quint32> &ids = m_ids;
         focusNeutralWindow();
         QStringList before;
         for (const quint32 id : ids)
@@ -230,12 +283,12 @@ private slots:
             if (desktop().at(i).close)
                 closing << ids.at(i);
         }
-        QCOMPARE(m_owner->deletesBefore(deleteSentinel(), *m_probe), closing);
+        QCOMPARE(deletesBefore(), closing);
     }
 
     void engineTitleComesBackWithoutRaise()
     {
-        const quint32 writer = m_owner->windows().at(1);
+        const quint32 writer = m_ids.at(1);
         focusNeutralWindow();
         m_probe->setTitle(writer, QStringLiteral("Letter.odt - LibreOffice Writer"));
 
@@ -249,27 +302,35 @@ private slots:
     }
 
 private:
-    // Puts the focus on the plain "Terminal" window and waits until that has settled.
+    // Puts the focus on the suite engine's plain "Terminal" window and waits until that has settled.
     void focusNeutralWindow()
     {
-        const quint32 neutral = m_owner->windows().first();
-        m_probe->watchFocus(m_owner->windows());
+        const quint32 neutral = m_ids.first();
+        m_probe->watchFocus(m_ids);
         m_probe->activate(neutral);
         QTRY_COMPARE_WITH_TIMEOUT(m_probe->inputFocus(), neutral, test::kEventTimeoutMs);
         m_probe->takeFocused();
     }
 
-    // The plain "Terminal" window: the sweep never closes it, so a close request the test sends
-    // it marks the end of what the sweep sent.
-    quint32 deleteSentinel() const { return m_owner->windows().first(); }
+    // The close requests every owner received from the sweep, each up to its "Terminal" sentinel.
+    QSet<quint32> deletesBefore()
+    {
+        QSet<quint32> deletes;
+        for (auto &[owner, windowOwner] : m_owners)
+            deletes += windowOwner->deletesBefore(windowOwner->windows().first(), *m_probe);
+        return deletes;
+    }
 
     // An engine window the sweep neither raises nor closes, and not the focused one: its getting
     // the focus marks the end of the raises the sweep asked for.
-    static constexpr int kFocusSentinel = 12;
-    quint32 focusSentinel() const { return m_owner->windows().at(kFocusSentinel); }
+    static constexpr int kFocusSentinel = 13;
+    quint32 focusSentinel() const { return m_ids.at(kFocusSentinel); }
 
+    std::unique_ptr<test::TempHome> m_home;
+    QTemporaryDir m_engineFolder;
     std::unique_ptr<test::X11Probe> m_probe;
-    std::unique_ptr<WindowOwner> m_owner;
+    std::map<Owner, std::unique_ptr<WindowOwner>> m_owners;
+    QList<quint32> m_ids; // per entry of desktop()
     std::unique_ptr<WindowOwner> m_stubborn;
     bool m_managed = false;
 };
