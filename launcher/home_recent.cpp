@@ -56,7 +56,7 @@ void HomeWindow::openRouted(const QString &path, const QString &moduleId)
     // A damaged document is neither opened nor recorded.
     if (const QString problem = EngineSession::documentProblem(absolute); !problem.isEmpty()) {
         writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem);
-        showLaunchBox(QStringLiteral("Cannot open ") + problem);
+        showLaunchBox(problem);
         return;
     }
     Tavrin::RecentStore::push(recentStoreFor(moduleId), absolute);

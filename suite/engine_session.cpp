@@ -65,6 +65,10 @@ EngineStartPlan EngineSession::planVisibleStart(const VisibleStartRequest &reque
         return plan;
     }
     for (const QString &document : request.documents) {
+        // A missing document is the engine's to report; one whose bytes are not what its name
+        // promises must never reach it.
+        if (!QFileInfo(document).isFile())
+            continue;
         plan.failure = documentProblem(document);
         if (!plan.failure.isEmpty())
             return plan;

@@ -389,7 +389,7 @@ void DocWindow::openPath(const QString &path)
     }
     // A damaged document is neither opened nor recorded: the engine would show it as garbage.
     if (const QString problem = tavrin::EngineSession::documentProblem(check.absolutePath); !problem.isEmpty()) {
-        onEngineError(QStringLiteral("Cannot open ") + problem);
+        onEngineError(problem);
         return;
     }
     m_currentFile = check.absolutePath;

@@ -4,6 +4,7 @@
 #include "fake_program.h"
 #include "temp_home.h"
 #include "test_files.h"
+#include "sample_documents.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +42,7 @@ private slots:
         m_engine = std::make_unique<FakeProgram>(m_home->filePath(QStringLiteral("engine/soffice")));
         QVERIFY(m_engine->isValid());
         m_document = m_home->filePath(QStringLiteral("Documents/Lesson Plan.docx"));
-        QVERIFY(writeTestFile(m_document, "x"));
+        QVERIFY(writeTestFile(m_document, sampleDocument(QFileInfo(m_document).suffix())));
         QVERIFY(RecentStore::push(m_document));
         m_window = std::make_unique<DocWindow>(Write, QString(), EngineSources{m_engine->path(), {}, {}});
         m_window->show();

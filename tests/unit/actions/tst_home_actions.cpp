@@ -7,6 +7,7 @@
 #include "modal_driver.h"
 #include "temp_home.h"
 #include "test_files.h"
+#include "sample_documents.h"
 
 #include <QApplication>
 #include <QDir>
@@ -262,7 +263,7 @@ private slots:
         test::FakeProgram engine(m_setup.engineSources.fixedCandidates.first());
         const QString path = name.isEmpty() ? QString() : m_documents + QLatin1Char('/') + name;
         if (!path.isEmpty())
-            QVERIFY(test::writeTestFile(path, "content\n"));
+            QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 

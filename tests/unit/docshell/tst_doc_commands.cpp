@@ -8,6 +8,7 @@
 #include "test_files.h"
 #include "unreadable_file.h"
 #include "window_driver.h"
+#include "sample_documents.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -41,7 +42,8 @@ void touch(const QString &path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("document");
+    // Bytes that are what the name promises: the engine session refuses anything else.
+    file.write(tavrin::test::sampleDocument(QFileInfo(path).suffix()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "temp_home.h"
 #include "test_files.h"
 #include "window_driver.h"
+#include "sample_documents.h"
 
 #include <QLabel>
 #include <QLockFile>
@@ -188,6 +189,7 @@ private slots:
             QDir().mkpath(m_home->filePath(QStringLiteral("d")));
             QFile file(stored);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sampleDocument(QFileInfo(stored).suffix()));
         }
         // A relative startup document is taken relative to the current folder.
         const QString previous = QDir::currentPath();
@@ -216,11 +218,11 @@ private slots:
     void busyRecentStoreKeepsTheEntry()
     {
         const QString document = m_home->filePath(QStringLiteral("d/busy.docx"));
-        QVERIFY(writeTestFile(document, "document"));
+        QVERIFY(writeTestFile(document, sampleDocument(QStringLiteral("docx"))));
         auto held = std::make_unique<QLockFile>(RecentStore::settingsPath() + QStringLiteral(".recent-lock"));
         QVERIFY(held->tryLock(0));
         DocWindow window(Write, document, fakeEngine());
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opened in engine: ") + document);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Opening busy.docx\u2026"));
         QCOMPARE(m_engine->waitForRuns(1).size(), 1);
         QCOMPARE(RecentStore::load(), QStringList());
         held.reset();
@@ -336,7 +338,7 @@ private slots:
         const QString folder = m_home->filePath(QStringLiteral("dropped"));
         QList<QUrl> urls;
         for (const QString &name : names) {
-            QVERIFY(writeTestFile(folder + QLatin1Char('/') + name, "content\n"));
+            QVERIFY(writeTestFile(folder + QLatin1Char('/') + name, sampleDocument(QFileInfo(name).suffix())));
             urls << QUrl::fromLocalFile(folder + QLatin1Char('/') + name);
         }
         DocWindow window(static_cast<AppKind>(kind), QString(), fakeEngine());
@@ -377,6 +379,7 @@ private slots:
             QDir().mkpath(m_home->filePath(QStringLiteral("d")));
             QFile file(stored.last());
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(sampleDocument(QFileInfo(stored.last()).suffix()));
         }
         for (auto it = stored.crbegin(); it != stored.crend(); ++it)
             RecentStore::push(*it);

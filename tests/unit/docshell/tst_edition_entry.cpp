@@ -1,6 +1,7 @@
 // Starts the real edition programs (offscreen, with a fake engine) and checks what they hand over.
 #include "event_timeout.h"
 #include "fake_program.h"
+#include "sample_documents.h"
 #include "temp_home.h"
 
 #include <QDir>
@@ -91,6 +92,7 @@ private slots:
         if (engineArguments.size() > 4) {
             QFile document(engineArguments.last());
             QVERIFY(document.open(QIODevice::WriteOnly));
+            document.write(tavrin::test::sampleDocument(QFileInfo(document.fileName()).suffix()));
         }
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")));
         QVERIFY(engine.isValid());
@@ -134,6 +136,7 @@ private slots:
         {
             QFile file(document);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(tavrin::test::sampleDocument(QFileInfo(document).suffix()));
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TAVRIN_SOFFICE"), engine.path());

@@ -11,6 +11,7 @@
 #include "unwritable_folder.h"
 #include "window_driver.h"
 #include "x11_processes.h"
+#include "sample_documents.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -359,7 +360,7 @@ private slots:
         }
 
         const QString source = m_home->filePath(QStringLiteral("docs/") + sourceName);
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell(behaviour));
         DocWindow window(Write, source, EngineSources{engine.path(), {}, {}});
         QCOMPARE(engine.waitForRuns(1).size(), 1);
@@ -440,7 +441,7 @@ private slots:
         const QString notAProgram = m_home->filePath(QStringLiteral("engine/soffice"));
         writeBytes(notAProgram, "not a program");
         const QString source = m_home->filePath(QStringLiteral("docs/a.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         DocWindow window(Write, source, EngineSources{notAProgram, {}, {}});
         m_boxes->clear();
         answerFileDialog(m_home->filePath(QStringLiteral("a.pdf")));
@@ -457,7 +458,7 @@ private slots:
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell("writes"));
         DocWindow window(Write, QString(), EngineSources{engine.path(), {}, {}});
         const QString source = m_home->filePath(QStringLiteral("docs/chosen.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         const QString target = m_home->filePath(QStringLiteral("chosen.pdf"));
         std::shared_ptr<SeenDialog> targetDialog;
         const auto sourceDialog = answerFileDialog(source, [&targetDialog, target] { targetDialog = answerFileDialog(target); });
@@ -488,7 +489,7 @@ private slots:
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell("writes"));
         const QString source = withDocument ? m_home->filePath(QStringLiteral("docs/a.docx")) : QString();
         if (withDocument)
-            writeBytes(source, "document");
+            writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         DocWindow window(Write, source, EngineSources{engine.path(), {}, {}});
         window.setStatus(QStringLiteral("unchanged"));
         const auto dialog = answerFileDialog(QString());
@@ -512,7 +513,7 @@ private slots:
         QFETCH(bool, replace);
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell("writes"));
         const QString source = m_home->filePath(QStringLiteral("docs/q.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         const QString target = m_home->filePath(QStringLiteral("docs/q.pdf"));
         const QByteArray old("%PDF-1.4 the old export\n\x00\xff binary tail\n%%EOF\n", 45);
         writeBytes(target, old);
@@ -548,7 +549,7 @@ private slots:
     {
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell("hangs"));
         const QString source = m_home->filePath(QStringLiteral("docs/slow.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         DocWindow window(Write, source, EngineSources{engine.path(), {}, {}});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -590,7 +591,7 @@ private slots:
     {
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell("writes"));
         const QString source = m_home->filePath(QStringLiteral("docs/r.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         DocWindow window(Write, source, EngineSources{engine.path(), {}, {}});
         QCOMPARE(engine.waitForRuns(1).size(), 1);
         int asked = 0;
@@ -623,7 +624,7 @@ private slots:
                               + grandchild + QStringLiteral("' &\nwhile :; do sleep 0.1; done\n");
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), shell);
         const QString source = m_home->filePath(QStringLiteral("docs/tree.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         const QString target = m_home->filePath(QStringLiteral("tree.pdf"));
         PdfExportJob job(engine.path(), ExportRoute{}, source, target);
         QSignalSpy finished(&job, &PdfExportJob::finished);
@@ -663,7 +664,7 @@ private slots:
             "printf '%%PDF-1.4\\n%s\\nPDF of %s\\n%0100d\\n%%%%EOF\\n' \"$state\" \"$src\" 0 > \"$pdf\"\n");
         const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), shell);
         const QString source = m_home->filePath(QStringLiteral("docs/t.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         const QString target = m_home->filePath(QStringLiteral("t.pdf"));
         ExportRoute route;
         route.profileTemplate = m_home->filePath(QStringLiteral("cache/conversion-profile"));
@@ -703,7 +704,7 @@ private slots:
                                      + QStringLiteral(".new'; mv '") + ready + QStringLiteral(".new' '") + ready
                                      + QStringLiteral("'\nwhile :; do sleep 0.1; done\n"));
         const QString source = m_home->filePath(QStringLiteral("docs/gone.docx"));
-        writeBytes(source, "document");
+        writeBytes(source, sampleDocument(QFileInfo(source).suffix()));
         {
             PdfExportJob job(engine.path(), ExportRoute{}, source, m_home->filePath(QStringLiteral("gone.pdf")));
             job.start();

@@ -10,6 +10,7 @@
 #include "temp_home.h"
 #include "test_files.h"
 #include "tile_button.h"
+#include "sample_documents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -260,7 +261,7 @@ private slots:
 
         // The first document in a store brings the table back.
         const QString path = m_home->filePath(QStringLiteral("Documents/Report.docx"));
-        QVERIFY(test::writeTestFile(path, "content\n"));
+        QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
         QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
         m_window->refreshRecent();
         QVERIFY(table->isVisible());
@@ -274,7 +275,7 @@ private slots:
         const QStringList names{"Letter.docx", "Slides.pptx", "Budget.xlsx", "Form.pdf"};
         for (int r = names.size() - 1; r >= 0; --r) {
             const QString path = folder + QLatin1Char('/') + names.at(r);
-            QVERIFY(test::writeTestFile(path, "content\n"));
+            QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
             QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
         }
         m_window->refreshRecent();

@@ -15,6 +15,7 @@
 #include "temp_home.h"
 #include "test_files.h"
 #include "window_fit.h"
+#include "sample_documents.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -61,7 +62,7 @@ void fillStore(const QString &store, const QStringList &paths)
 // Writes a file whose modification time lies `minutesAgo` in the past.
 void writeAged(const QString &path, int minutesAgo)
 {
-    QVERIFY(test::writeTestFile(path, "content\n"));
+    QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
