@@ -1,0 +1,17 @@
+# Cross build of the whole suite for 64-bit Windows, against the Qt that scripts/build-windows-qt.sh
+# builds for MinGW-w64 (default /var/cache/tavrin/qt-6.4.2-mingw; the environment variable
+# TAVRIN_WIN_QT names another). Qt's build tools (moc, rcc, uic) come from the build machine's own
+# Qt of the same version (Debian's qt6-base-dev-tools, QT_HOST_PATH=/usr).
+#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-qt.cmake
+set(TAVRIN_MINGW_THREADS posix)
+if(DEFINED ENV{TAVRIN_WIN_QT})
+    set(TAVRIN_WIN_QT $ENV{TAVRIN_WIN_QT})
+else()
+    set(TAVRIN_WIN_QT /var/cache/tavrin/qt-6.4.2-mingw)
+endif()
+set(TAVRIN_MINGW_EXTRA_ROOTS ${TAVRIN_WIN_QT})
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake)
+
+set(CMAKE_PREFIX_PATH ${TAVRIN_WIN_QT})
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
