@@ -17,30 +17,32 @@ files=$out_dir/installer-files.nsh
 unfiles=$out_dir/installer-unfiles.nsh
 # Windows paths below $INSTDIR for a path relative to the staging folder.
 winpath() { printf '%s' "$1" | sed 's|^\./||; s|/|\\|g'; }
+# printf, not echo: dash's echo reads the backslashes of Windows paths as escapes.
+line() { printf '%s\n' "$1"; }
 
 : >"$files"
 : >"$unfiles"
 (cd "$staging" && find . -type d | LC_ALL=C sort) | while read -r dir; do
     sub=$(winpath "$dir")
     if [ "$dir" = . ]; then
-        echo 'SetOutPath "$INSTDIR"' >>"$files"
+        line 'SetOutPath "$INSTDIR"' >>"$files"
     else
-        echo "SetOutPath \"\$INSTDIR\\$sub\"" >>"$files"
+        line "SetOutPath \"\$INSTDIR\\$sub\"" >>"$files"
     fi
     (cd "$staging/$dir" && find . -maxdepth 1 -type f | LC_ALL=C sort) | while read -r f; do
         name=${f#./}
-        echo "File \"$staging/${dir#./}/$name\"" | sed 's|//|/|g; s|/\./|/|g' >>"$files"
+        line "File \"$staging/${dir#./}/$name\"" | sed 's|//|/|g; s|/\./|/|g' >>"$files"
         if [ "$dir" = . ]; then
-            echo "Delete \"\$INSTDIR\\$name\"" >>"$unfiles"
+            line "Delete \"\$INSTDIR\\$name\"" >>"$unfiles"
         else
-            echo "Delete \"\$INSTDIR\\$sub\\$name\"" >>"$unfiles"
+            line "Delete \"\$INSTDIR\\$sub\\$name\"" >>"$unfiles"
         fi
     done
 done
-echo 'SetOutPath "$INSTDIR"' >>"$files"
+line 'SetOutPath "$INSTDIR"' >>"$files"
 # Folders deepest first; RMDir without /r leaves a folder that still holds something else.
 (cd "$staging" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
-    echo "RMDir \"\$INSTDIR\\$(winpath "$dir")\"" >>"$unfiles"
+    line "RMDir \"\$INSTDIR\\$(winpath "$dir")\"" >>"$unfiles"
 done
 
 makensis -V2 -INPUTCHARSET UTF8 \

@@ -13,7 +13,9 @@
 ; (%LOCALAPPDATA%\Corvane Systems\TAVRIN Meridel: launch log, engine profile) and the recent lists.
 ; Both run silently with /S.
 
-Unicode true
+; A 64-bit installer: it runs where the 64-bit suite runs (also under a 64-bit-only Wine), and
+; writes the registry's 64-bit view, which the 64-bit editions read.
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
