@@ -11,6 +11,8 @@ qt_version=6.4.2
 prefix=${TAVRIN_WIN_QT:-/var/cache/tavrin/qt-$qt_version-mingw}
 work=${TAVRIN_WIN_QT_WORK:-/var/cache/tavrin/qt-win-work}
 jobs=${TAVRIN_WIN_QT_JOBS:-2}
+# Niced below the usual builds (10) of these shared machines, so that they stay usable.
+niceness=${TAVRIN_WIN_QT_NICE:-15}
 triplet=x86_64-w64-mingw32
 
 # Everything the suite's Windows build uses: Core, Gui, Widgets, PrintSupport, Xml, Concurrent,
@@ -119,8 +121,8 @@ if [ ! -f "$build/tavrin-configure.txt" ] || [ "$(cat "$build/tavrin-configure.t
 fi
 cd "$build"
 start=$(date +%s)
-echo "build-windows-qt: building with $jobs jobs (niced)"
-nice -n 15 cmake --build . --parallel "$jobs"
+echo "build-windows-qt: building with $jobs jobs (nice $niceness)"
+nice -n "$niceness" cmake --build . --parallel "$jobs"
 echo "build-windows-qt: built in $(( $(date +%s) - start )) s"
 rm -f "$stamp"
 cmake --install . >/dev/null
