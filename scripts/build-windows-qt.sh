@@ -4,6 +4,7 @@
 # /var/cache/tavrin/qt-6.4.2-mingw). A stamp file there records the configure options; when it
 # matches, the script does nothing. On this 2-core machine the first build takes most of an hour.
 #   build-windows-qt.sh            build if needed, print the install folder on the last line
+#   build-windows-qt.sh --check    only say whether that Qt is built (exit 0) or not (exit 1)
 #   TAVRIN_WIN_QT_WORK=<dir>       where the source is unpacked and built (default /var/cache/tavrin/qt-win-work)
 set -eu
 
@@ -34,6 +35,10 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ] \
     echo "build-windows-qt: Qt $qt_version for Windows is already in $prefix"
     echo "$prefix"
     exit 0
+fi
+if [ "${1:-}" = --check ]; then
+    echo "build-windows-qt: Qt $qt_version for Windows is not built in $prefix (or with other options)"
+    exit 1
 fi
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
@@ -79,6 +84,16 @@ fi
 
 mkdir -p "$work"
 cd "$work"
+# One build at a time: a second run waits for the first and then finds its result.
+exec 9>"$work/.lock"
+if ! flock -n 9; then
+    echo "build-windows-qt: another build of Qt for Windows is running; waiting for it"
+    flock 9
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$stamp_text" ]; then
+        echo "$prefix"
+        exit 0
+    fi
+fi
 src=$(find . -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
 if [ -z "$src" ]; then
     echo "build-windows-qt: fetching the source of qt6-base"
