@@ -3,15 +3,16 @@
 # TAVRIN_WIN_QT names another). Qt's build tools (moc, rcc, uic) come from the build machine's own
 # Qt of the same version (Debian's qt6-base-dev-tools, QT_HOST_PATH=/usr).
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-qt.cmake
+# Qt 6 needs MinGW-w64's posix thread model, and the programs must use the runtime their Qt uses.
 set(TAVRIN_MINGW_THREADS posix)
 if(DEFINED ENV{TAVRIN_WIN_QT})
     set(TAVRIN_WIN_QT $ENV{TAVRIN_WIN_QT})
 else()
     set(TAVRIN_WIN_QT /var/cache/tavrin/qt-6.4.2-mingw)
 endif()
-set(TAVRIN_MINGW_EXTRA_ROOTS ${TAVRIN_WIN_QT})
-include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake)
-
-set(CMAKE_PREFIX_PATH ${TAVRIN_WIN_QT})
+# Qt's own toolchain file sets up the search paths for a cross-built Qt (as qt-cmake does); it
+# loads the compilers from our MinGW-w64 toolchain file.
+set(QT_CHAINLOAD_TOOLCHAIN_FILE ${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake)
+include(${TAVRIN_WIN_QT}/lib/cmake/Qt6/qt.toolchain.cmake)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
