@@ -64,19 +64,22 @@ if [ ! -f "$host/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
         -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11;engine;wine" >/dev/null || give_up "the Linux build did not configure"
 fi
-cmake --build "$host" -j"$jobs" --target tavrin-artwork tavrin-logo-gen screen-grab home-shot-check >/dev/null ||
+nice -n 10 cmake --build "$host" -j"$jobs" --target tavrin-artwork tavrin-logo-gen screen-grab home-shot-check >/dev/null ||
     give_up "the Linux tools did not build"
 stage_done "Linux tools"
 
 unit_prefix=$wine_dir/unit/prefix
 stage "Windows build ($win)"
-cmake -S "$root" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64-qt.cmake" \
+launcher=""
+command -v ccache >/dev/null && launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64-qt.cmake" $launcher \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DTAVRIN_BUILD_BENCH=OFF -DTAVRIN_TEST_TIERS=unit \
     -DTAVRIN_ARTWORK_GENERATOR="$host/packaging/artwork/tavrin-artwork" \
     -DTAVRIN_LOGO_GENERATOR="$host/launcher/logo/tavrin-logo-gen" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=sh;$root/tests/windows/wine-run.sh;$unit_prefix" >"$logs/configure.log" 2>&1 ||
     { cat "$logs/configure.log" >&2; give_up "the Windows build did not configure"; }
-if cmake --build "$win" -j"$jobs" >"$logs/build.log" 2>&1; then
+if nice -n 10 cmake --build "$win" -j"$jobs" >"$logs/build.log" 2>&1; then
     passed=$((passed + 1))
     echo "windows-check: PASS Windows build of every program and unit test"
 else
@@ -136,9 +139,10 @@ echo "run-windows-tests: excluded (tests/windows/unit-excluded.txt): $(echo "$ex
 exclude_args=""
 [ -n "$excluded" ] && exclude_args="-E ^($excluded)\$"
 # One at a time: on Windows the tests' temporary homes do not move the per-user folders, so
-# tests running side by side would share them.
+# tests running side by side would share them. CI=true: a fixture that Wine cannot provide makes
+# its test fail rather than skip.
 # shellcheck disable=SC2086
-"$root/tests/support/with-xvfb.sh" --no-wm sh "$root/tests/wine/in-prefix.sh" "$unit_prefix" \
+CI=true "$root/tests/support/with-xvfb.sh" --no-wm sh "$root/tests/wine/in-prefix.sh" "$unit_prefix" \
     ctest --test-dir "$win" -L '^unit$' $exclude_args --no-tests=error --output-on-failure --timeout 300 \
     >"$results/unit.log" 2>&1
 grep -E '^ *[0-9]+/[0-9]+ Test' "$results/unit.log"
