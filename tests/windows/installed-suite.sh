@@ -12,8 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 export LC_ALL=C.UTF-8
 mkdir -p "$out"
 failed=0
-pass() { echo "windows-check: PASS $1"; }
-fail() { echo "windows-check: FAIL $1: $2"; failed=1; }
+# printf, not echo: dash's echo would read the backslashes of Windows paths as escapes.
+pass() { printf 'windows-check: PASS %s\n' "$1"; }
+fail() { printf 'windows-check: FAIL %s: %s\n' "$1" "$2"; failed=1; }
 
 drive_c=$WINEPREFIX/drive_c
 app="$drive_c/Program Files/TAVRIN Meridel"
@@ -105,7 +106,8 @@ version=$(reg_value "$uninstall_key" DisplayVersion)
 uninstall=$(reg_value "$uninstall_key" UninstallString)
 quiet=$(reg_value "$uninstall_key" QuietUninstallString)
 publisher=$(reg_value "$uninstall_key" Publisher)
-echo "windows-check: uninstall entry: DisplayName=$name DisplayVersion=$version Publisher=$publisher UninstallString=$uninstall QuietUninstallString=$quiet"
+printf 'windows-check: uninstall entry: DisplayName=%s DisplayVersion=%s Publisher=%s UninstallString=%s QuietUninstallString=%s\n' \
+    "$name" "$version" "$publisher" "$uninstall" "$quiet"
 if [ "$name" = "TAVRIN Meridel" ] && [ "$version" = 1.0.0 ] && [ "$publisher" = "Corvane Systems" ] &&
     [ "$uninstall" = "\"$app_win\\uninstall.exe\"" ] && [ "$quiet" = "\"$app_win\\uninstall.exe\" /S" ]; then
     pass "uninstall registry entry"
@@ -124,7 +126,7 @@ if QT_QPA_PLATFORM=xcb "$host_bin/screen-grab" --window 'TAVRIN Meridel 1.0' --p
         fail "launcher home window" "home-shot-check: $(tr '\n' ' ' <"$out/home-shot-check.log")"
     fi
 else
-    fail "launcher home window" "no window 'TAVRIN Meridel 1.0' within 120 s (see $out/launcher.log)"
+    fail "launcher home window" "no window 'TAVRIN Meridel 1.0' painted (see $out/launcher.log)"
 fi
 kill $launcher 2>/dev/null
 wait $launcher 2>/dev/null
@@ -136,7 +138,7 @@ if QT_QPA_PLATFORM=xcb "$host_bin/screen-grab" --window 'Tavrin Write™' --pid 
         "$out/windows-write.png" >>"$out/write.log" 2>&1; then
     pass "Tavrin Write window ($out/windows-write.png)"
 else
-    fail "Tavrin Write window" "no window 'Tavrin Write™' within 120 s (see $out/write.log)"
+    fail "Tavrin Write window" "no window 'Tavrin Write™' painted (see $out/write.log)"
 fi
 kill $write 2>/dev/null
 wait $write 2>/dev/null
