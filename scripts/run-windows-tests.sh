@@ -73,7 +73,7 @@ stage "Windows build ($win)"
 launcher=""
 command -v ccache >/dev/null && launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 # shellcheck disable=SC2086
-cmake -S "$root" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64-qt.cmake" $launcher \
+cmake -S "$root" -B "$win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64-qt.cmake" -DTAVRIN_WIN_QT="$qt_prefix" $launcher \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DTAVRIN_BUILD_BENCH=OFF -DTAVRIN_TEST_TIERS=unit \
     -DTAVRIN_ARTWORK_GENERATOR="$host/packaging/artwork/tavrin-artwork" \
     -DTAVRIN_LOGO_GENERATOR="$host/launcher/logo/tavrin-logo-gen" \
