@@ -95,3 +95,20 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-core, fonts-s
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# Windows: Qt's DLLs and plugins and the MinGW-w64 runtime beside the programs, and the installer.
+include(${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake)
+if(WIN32)
+    # `cmake --build build-win --target installer`: stages the installation in build-win/staging and
+    # writes build-win/TAVRIN-Meridel-<version>-setup.exe with NSIS (packaging/windows/tavrin-meridel.nsi).
+    set(TAVRIN_STAGING ${CMAKE_BINARY_DIR}/staging)
+    set(TAVRIN_SETUP ${CMAKE_BINARY_DIR}/TAVRIN-Meridel-${PROJECT_VERSION}-setup.exe)
+    add_custom_target(installer
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${TAVRIN_STAGING}
+        COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${TAVRIN_STAGING}
+        COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/windows/make-installer.sh ${TAVRIN_STAGING}
+                ${CMAKE_BINARY_DIR}/artwork/tavrin-launcher.ico ${TAVRIN_SETUP} ${PROJECT_VERSION}
+        DEPENDS ${TAVRIN_PROGRAMS}
+        COMMENT "Writing ${TAVRIN_SETUP}"
+        VERBATIM)
+endif()

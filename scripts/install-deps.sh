@@ -2,6 +2,7 @@
 # Installs what the suite needs on Debian 12, skipping what is already there.
 #   install-deps.sh run    build tools, Qt, fonts, the office engine, Xvfb and a window manager
 #   install-deps.sh test   all of "run" plus what the test tiers use
+#   install-deps.sh windows  all of "run" plus what the windows tier uses (scripts/deps.windows.list)
 set -eu
 what=${1:-run}
 
@@ -18,6 +19,7 @@ done
 
 packages=$run_packages
 [ "$what" = test ] && packages="$packages $test_packages"
+[ "$what" = windows ] && packages="$packages $(grep -v '^#' "$(dirname "$0")/deps.windows.list")"
 
 missing=""
 for p in $packages; do

@@ -6,17 +6,7 @@
 set -eu
 prefix=$1
 stamp=$prefix/.tavrin-prefix
-WINEPREFIX=$prefix
-WINEARCH=win64
-WINEDEBUG=-all
-# No Mono or Gecko downloads, and no menu entries or file associations on the desktop.
-WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Wine links the prefix's user folders into the home folder: give it one of its own.
-HOME=$(dirname "$prefix")/home
-XDG_CONFIG_HOME=$HOME/.config
-XDG_DATA_HOME=$HOME/.local/share
-XDG_CACHE_HOME=$HOME/.cache
-export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+. "$(dirname "$0")/prefix-env.sh"
 version="$(wine --version) home=$HOME"
 # Whatever an earlier run that was stopped early left running in the prefix goes first.
 sh "$(dirname "$0")/in-prefix.sh" "$prefix" true
