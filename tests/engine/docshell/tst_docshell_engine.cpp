@@ -108,7 +108,8 @@ private slots:
         QVERIFY(adapter.openInComponent(QStringLiteral("--writer"), document));
         QCOMPARE(errors.size(), 0);
         const QString title = waitForWindowTitle(name, 120000);
-        QVERIFY2(title.contains(QStringLiteral("LibreOffice Writer")), qPrintable(title));
+        // The suite's profile names the engine itself: no sweep runs here.
+        QVERIFY2(title.endsWith(QStringLiteral(" - Tavrin Writer")), qPrintable(title));
         QVERIFY(!processesWithArgument(document).isEmpty());
         m_windowDocument = document; // left open for the next test
     }
