@@ -21,8 +21,9 @@ for entry in "$@"; do
     if ! "$compiler" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
         -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX $defines \
         -I"$root/platform" -I"$root/suite" -I"$root/launcher" -I"$root/docshell/ui" -I"$root/docshell/engine" \
-        -I"$root/companion" -I"$root/export" -I"$root/settings" -I"$root/printcenter" \
-        -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtPrintSupport" "$file"; then
+        -I"$root/companion" -I"$root/export" -I"$root/settings" -I"$root/printcenter" -I"$root/ui" \
+        -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtPrintSupport" -I"$qt/QtNetwork" \
+        -I"$qt/QtConcurrent" "$file"; then
         echo "qt-side-syntax: FAILED $file" >&2
         failed=1
     fi
