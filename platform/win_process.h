@@ -15,8 +15,9 @@ struct WinDetachedStart
 
 // CreateProcessW with the program as application name, every argument quoted for
 // CommandLineToArgvW, detached in a new process group, `workingDirectory` as current folder;
-// both handles are closed at once. The show state is left to the program.
+// both handles are closed at once, unless `keepProcess` is given: it then receives the process
+// handle, for the caller to wait on and close. The show state is left to the program.
 WinDetachedStart startDetachedWin(const std::wstring &program, const std::vector<std::wstring> &arguments,
-                                  const std::wstring &workingDirectory);
+                                  const std::wstring &workingDirectory, void **keepProcess = nullptr);
 
 } // namespace tavrin::platform

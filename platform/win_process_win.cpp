@@ -7,7 +7,7 @@
 namespace tavrin::platform {
 
 WinDetachedStart startDetachedWin(const std::wstring &program, const std::vector<std::wstring> &arguments,
-                                  const std::wstring &workingDirectory)
+                                  const std::wstring &workingDirectory, void **keepProcess)
 {
     WinDetachedStart result;
     result.commandLine = buildWindowsCommandLine(program, arguments);
@@ -31,7 +31,10 @@ WinDetachedStart startDetachedWin(const std::wstring &program, const std::vector
         return result;
     }
     CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+    if (keepProcess)
+        *keepProcess = info.hProcess;
+    else
+        CloseHandle(info.hProcess);
     result.ok = true;
     return result;
 }
