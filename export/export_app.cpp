@@ -5,6 +5,7 @@
 #include "export_request.h"
 #include "export_window.h"
 #include "pdf_export.h"
+#include "stop_requests.h"
 #include "terminal.h"
 
 #include <QApplication>
@@ -63,6 +64,10 @@ int runExportProgram(int argc, char **argv)
     const ExportRequest request = parseExportArguments(QCoreApplication::arguments().mid(1));
     ExportWindow window(EngineSession::installed().enginePath(),
                         Tavrin::defaultExportRoute().profileTemplate, request.format);
+    // Ctrl+C in the starting terminal, a termination or a hang-up close the window as its own
+    // close does: a running batch ends its engine and removes its temporary folder on the way out.
+    platform::StopRequests stops;
+    QObject::connect(&stops, &platform::StopRequests::requested, &app, [](int status) { QCoreApplication::exit(status); });
     window.show();
     return app.exec();
 }

@@ -641,6 +641,32 @@ private slots:
                  QStringLiteral("failed %1/hang.docx: cancelled").arg(work));
     }
 
+    // The window is asked to stop as the command is: it closes and exits as shells expect, never
+    // killed half-way by the signal itself.
+    void windowStopSignals_data() { stopSignals_data(); }
+    void windowStopSignals()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(int, exitCode);
+        QProcess program;
+        program.start(QStringLiteral(TAVRIN_EXPORT_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        // The program has taken the signal over once the kernel lists it as caught.
+        const auto catches = [&program, signalNumber] {
+            const QByteArray status = readTestFile(QStringLiteral("/proc/%1/status").arg(program.processId()));
+            const int at = status.indexOf("SigCgt:");
+            if (at < 0)
+                return false;
+            const qulonglong caught = status.mid(at + 7, status.indexOf('\n', at) - at - 7).trimmed().toULongLong(nullptr, 16);
+            return (caught >> (signalNumber - 1) & 1) != 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(catches(), kEventTimeoutMs);
+        QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
+        QVERIFY(program.waitForFinished(kEventTimeoutMs));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+    }
+
     // On a terminal a progress line is rewritten in place and cleared before each result line.
     void progressOnATerminal()
     {
