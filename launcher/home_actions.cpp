@@ -5,6 +5,7 @@
 #include "home_templates.h"
 #include "launch_log.h"
 #include "module_start.h"
+#include "process_start.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,7 +55,16 @@ void HomeWindow::startModule(const ModuleStart &start)
         return;
     case ModuleStart::Kind::Browser: {
         platform::allowAnyProcessToTakeForeground();
-        const bool started = QProcess::startDetached(start.program, start.arguments, start.workingDirectory);
+        // A browser that hands the file to one already open ends at once, and well; one that
+        // ends with an error may never have shown the file, and the user is told so.
+        const QString document = start.document;
+        const bool started = platform::startWatched(start.program, start.arguments, start.workingDirectory, this,
+                                                    [this, document](const platform::ProgramEnd &end) {
+                                                        if (!end.crashed && end.exitCode == 0)
+                                                            return;
+                                                        reportViewerEnd(end, document);
+                                                    })
+                                 .ok;
         writeLaunchLog(QStringLiteral("edge launched for PDF: ") + start.document);
         if (!started)
             reportFailure(start.program);
@@ -79,6 +89,17 @@ void HomeWindow::startModule(const ModuleStart &start)
         return;
     }
     }
+}
+
+void HomeWindow::reportViewerEnd(const platform::ProgramEnd &end, const QString &document)
+{
+    writeLaunchLog(end.crashed ? QStringLiteral("PDF viewer crashed")
+                               : QStringLiteral("PDF viewer ended with exit status %1").arg(end.exitCode));
+    const QString what = document.isEmpty() ? QStringLiteral("the file")
+                                            : QStringLiteral("\u201C%1\u201D").arg(QFileInfo(document).fileName());
+    showLaunchBox(QStringLiteral("The PDF viewer closed with an error, so %1 may not have opened. Try again, or open "
+                                 "the file from your file manager.")
+                      .arg(what));
 }
 
 void HomeWindow::openDocument()

@@ -10,6 +10,7 @@
 #include "recent_dialog.h"
 #include "recent_documents.h"
 #include "recent_store.h"
+#include "recent_store_writer.h"
 #include "recent_table.h"
 
 #include <QDesktopServices>
@@ -59,7 +60,7 @@ void HomeWindow::openRouted(const QString &path, const QString &moduleId)
         showLaunchBox(problem);
         return;
     }
-    Tavrin::RecentStore::push(recentStoreFor(moduleId), absolute);
+    m_recentWriter->push(recentStoreFor(moduleId), absolute);
     if (moduleId == pdfModuleId()) {
         // The file is known already: straight to the PDF module, without its own dialog.
         writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" args=") + absolute);
@@ -140,18 +141,30 @@ void HomeWindow::openRecent(const RecentRow &row)
     openRouted(row.path, row.moduleId);
 }
 
+void HomeWindow::reportRecentBusy()
+{
+    showLaunchBox(QStringLiteral("The list of recent files could not be changed: another TAVRIN program may be using "
+                                 "it, or it cannot be written. Try again in a moment."));
+}
+
 void HomeWindow::removeRecent(const QString &path)
 {
+    bool changed = true;
     for (const QString &store : existingStores())
-        Tavrin::RecentStore::remove(store, path);
+        changed = Tavrin::RecentStore::remove(store, path) && changed;
     refreshRecent();
+    if (!changed)
+        reportRecentBusy();
 }
 
 void HomeWindow::removeMissingRecent()
 {
+    bool changed = true;
     for (const QString &store : existingStores())
-        Tavrin::RecentStore::removeMissing(store);
+        changed = Tavrin::RecentStore::removeMissing(store) && changed;
     refreshRecent();
+    if (!changed)
+        reportRecentBusy();
 }
 
 void HomeWindow::clearRecent()
@@ -163,9 +176,12 @@ void HomeWindow::clearRecent()
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
+    bool changed = true;
     for (const QString &store : existingStores())
-        Tavrin::RecentStore::clear(store);
+        changed = Tavrin::RecentStore::clear(store) && changed;
     refreshRecent();
+    if (!changed)
+        reportRecentBusy();
 }
 
 void HomeWindow::dragEnterEvent(QDragEnterEvent *event)

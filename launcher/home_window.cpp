@@ -1,5 +1,7 @@
 #include "home_window.h"
 
+#include "recent_store_writer.h"
+
 #include "engine_session.h"
 #include "foreground.h"
 #include "launch_log.h"
@@ -20,6 +22,13 @@ HomeWindow::HomeWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_launchSetup(LaunchSetup::standard())
 {
+    m_recentWriter = new Tavrin::RecentStoreWriter(this);
+    // A document that could not go into the recent list is said, never dropped quietly; one that
+    // landed late shows up then.
+    connect(m_recentWriter, &Tavrin::RecentStoreWriter::failed, this, [this](const QString &, const QString &reason) {
+        showLaunchBox(QStringLiteral("The recent documents list was not updated: ") + reason + QLatin1Char('.'));
+    });
+    connect(m_recentWriter, &Tavrin::RecentStoreWriter::landed, this, [this] { refreshRecentInBackground(); });
     setWindowTitle(QStringLiteral("TAVRIN Meridel 1.0"));
     // Until the window manager's frame is known, a frame of the style's title bar and edges.
     const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);

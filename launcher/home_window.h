@@ -9,10 +9,16 @@
 
 namespace tavrin {
 struct ModuleStart;
+namespace platform {
+struct ProgramEnd;
+}
 struct RecentRow;
 }
 
 class QComboBox;
+namespace Tavrin {
+class RecentStoreWriter;
+}
 class QListWidget;
 class RecentDialog;
 class RecentTable;
@@ -63,6 +69,8 @@ private:
     void launchModule(const QString &exe, const QList<QString> &args);
     void startModule(const tavrin::ModuleStart &start);
     void showLaunchBox(const QString &text);
+    void reportRecentBusy();
+    void reportViewerEnd(const tavrin::platform::ProgramEnd &end, const QString &document);
     void openDocument();
     void openRouted(const QString &path, const QString &moduleId);
     void connectRecentTable(RecentTable *table);
@@ -76,6 +84,7 @@ private:
 
     QListWidget *m_sidebar = nullptr;
     RecentTable *m_recentTable = nullptr;
+    Tavrin::RecentStoreWriter *m_recentWriter = nullptr;
     QPointer<RecentDialog> m_recentDialog;
     bool m_recentCheckRunning = false;
     bool m_recentCheckAgain = false; // asked for while one ran: its stores may be older than the ask

@@ -332,6 +332,26 @@ private slots:
                               "edge launched for PDF: " + form}));
     }
 
+    // A viewer that ends with an error may never have shown the file: the user hears of it.
+    void pdfViewerEndingWithAnErrorIsReported()
+    {
+        test::FakeProgram browser(m_setup.browserCandidates.first(), QStringLiteral("exit 21"));
+        const QString form = m_documents + QStringLiteral("/Tax Form.pdf");
+        QVERIFY(test::writeTestFile(form, "%PDF-1.4\n"));
+        HomeWindow window;
+        window.setLaunchSetup(m_setup);
+        auto seen = test::handleModalsInTurn(1, {form});
+        invokeSlot(window, "onSidebarAction", QStringLiteral("open"));
+        test::cancelModalHandlers();
+        QCOMPARE(seen->size(), 1);
+        auto box = test::closeNextMessageBox();
+        QTRY_VERIFY_WITH_TIMEOUT(box->seen, test::kEventTimeoutMs);
+        QCOMPARE(box->text, QStringLiteral("The PDF viewer closed with an error, so \u201CTax Form.pdf\u201D may not have "
+                                           "opened. Try again, or open the file from your file manager."));
+        QCOMPARE(logMessages().mid(1), QStringList({"edge launched for PDF: " + form,
+                                                    QStringLiteral("PDF viewer ended with exit status 21")}));
+    }
+
 private:
     std::unique_ptr<test::TempHome> m_home;
     QString m_documents;

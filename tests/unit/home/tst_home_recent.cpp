@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -468,6 +469,31 @@ private slots:
                                                       ? QStringLiteral("TavrinWrite.exe")
                                                       : moduleForDocument(path),
                                                   path));
+    }
+
+    // A store held by another program neither holds up the launch nor loses the entry: it lands
+    // once the store is free, and the table shows it then.
+    void busyStoreDelaysTheEntry()
+    {
+        const QString older = m_docs + QStringLiteral("/Older.docx");
+        const QString path = m_docs + QStringLiteral("/Report.docx");
+        writeAged(older, 10);
+        writeAged(path, 5);
+        const QString store = RecentStore::settingsPathOf(QStringLiteral("Tavrin Write"));
+        fillStore(store, {older});
+        showWindow();
+        RecentTable *table = m_window->findChild<RecentTable *>();
+        auto lock = std::make_unique<QLockFile>(store + QStringLiteral(".recent-lock"));
+        QVERIFY(lock->tryLock(0));
+
+        m_window->openDocumentFile(path);
+        QCOMPARE(m_engine->waitForRuns(1).size(), 1); // started while the store is still held
+        QCOMPARE(RecentStore::load(store), QStringList{older});
+
+        lock.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(RecentStore::load(store), QStringList({path, older}), test::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList({QStringLiteral("Report.docx"), QStringLiteral("Older.docx")}),
+                                  test::kEventTimeoutMs);
     }
 
     // A missing file offers to remove it from the list and starts nothing.
