@@ -2,9 +2,9 @@
 
 #include "activation_keys.h"
 #include "fallback_faces.h"
-#include "home_templates.h"
+#include "home_template.h"
 #include "label_activation.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "plain_label.h"
 #include "recent_empty_state.h"
 #include "recent_table.h"

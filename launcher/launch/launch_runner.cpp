@@ -2,7 +2,7 @@
 
 #include "foreground.h"
 #include "home_action.h"
-#include "home_templates.h"
+#include "home_template.h"
 #include "launch_log.h"
 #include "module_start.h"
 
