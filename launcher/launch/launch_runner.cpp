@@ -1,47 +1,96 @@
-#include "home_window.h"
+#include "launch_runner.h"
 
+#include "engine_session.h"
 #include "foreground.h"
 #include "home_action.h"
 #include "home_template.h"
 #include "launch_log.h"
 #include "module_start.h"
+#include "process_start.h"
+#include "recent_documents.h"
+#include "recent_store.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
-#include <QScrollArea>
 #include <QStandardPaths>
-
-// The home screen's action keys and the launch branches for everything that is not an engine
-// component.
+#include <QWidget>
 
 using namespace tavrin;
 
-void HomeWindow::showLaunchBox(const QString &text)
+LaunchRunner::LaunchRunner(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_setup(LaunchSetup::standard())
 {
-    QMessageBox::information(this, QStringLiteral("TAVRIN Meridel"), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-void HomeWindow::launchPdf()
+void LaunchRunner::launch(const QString &exe, const QList<QString> &args)
+{
+    writeLaunchLog(QStringLiteral("launch exe=") + exe + QStringLiteral(" args=") + args.join(QLatin1Char(',')));
+
+    const QString componentSwitch = engineSwitchFor(exe);
+    if (!componentSwitch.isEmpty()) {
+        launchEngine(componentSwitch, args);
+        return;
+    }
+    if (exe == pdfModuleId()) {
+        launchPdf(); // asks for the file itself, whatever the caller passed
+        return;
+    }
+    launchModule(exe, args);
+}
+
+void LaunchRunner::launchEngine(const QString &componentSwitch, const QList<QString> &args, const QString &templatePath)
+{
+    const EngineSession session(m_setup.engineSources, m_setup.applicationDir);
+    if (!session.isAvailable()) {
+        QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"),
+                                 QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on "
+                                                "this machine. Re-run the TAVRIN Meridel installer."),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    }
+
+    const EngineStartPlan plan = session.planVisibleStart({componentSwitch, args, templatePath});
+    for (const QString &line : plan.logLines)
+        writeLaunchLog(line);
+    platform::allowAnyProcessToTakeForeground();
+    writeLaunchLog(QStringLiteral("about to startDetached soffice=") + plan.program + QStringLiteral(" args=")
+                   + plan.arguments.join(QLatin1Char('|')));
+    platform::allowAnyProcessToTakeForeground();
+    const platform::DetachedStart started = platform::startDetached(plan.program, plan.arguments, plan.workingDirectory);
+    writeLaunchLog(QStringLiteral("cmd/start/B launch ok=%1 err=%2 cwd=%3 cmd=%4")
+                       .arg(started.ok ? QStringLiteral("true") : QStringLiteral("false"))
+                       .arg(started.error)
+                       .arg(plan.workingDirectory, started.commandLine));
+    if (!started.ok)
+        showLaunchBox(QStringLiteral("The office engine could not be started (system error %1). Re-run the TAVRIN "
+                                     "Meridel installer to repair it.")
+                          .arg(started.error));
+}
+
+void LaunchRunner::showLaunchBox(const QString &text)
+{
+    QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"), text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void LaunchRunner::launchPdf()
 {
     writeLaunchLog(QStringLiteral("PDF tile: opening file dialog"));
     const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open PDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        m_window, QStringLiteral("Open PDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
-    startModule(pdfStart(m_launchSetup, chosen));
+    startModule(pdfStart(m_setup, chosen));
 }
 
-void HomeWindow::launchModule(const QString &exe, const QList<QString> &args)
+void LaunchRunner::launchModule(const QString &exe, const QList<QString> &args)
 {
-    startModule(moduleStart(m_launchSetup, exe, args));
+    startModule(moduleStart(m_setup, exe, args));
 }
 
-void HomeWindow::startModule(const ModuleStart &start)
+void LaunchRunner::startModule(const ModuleStart &start)
 {
     // A program that could not be started is said in plain words, never only logged.
     const auto reportFailure = [this](const QString &program) {
@@ -81,19 +130,46 @@ void HomeWindow::startModule(const ModuleStart &start)
     }
 }
 
-void HomeWindow::openDocument()
+void LaunchRunner::openDocumentFile(const QString &path)
+{
+    const QString moduleId = moduleForDocument(path);
+    if (!moduleId.isEmpty())
+        openRouted(path, moduleId);
+}
+
+void LaunchRunner::openRouted(const QString &path, const QString &moduleId)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A damaged document is neither opened nor recorded.
+    if (const QString problem = EngineSession::documentProblem(absolute); !problem.isEmpty()) {
+        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem);
+        showLaunchBox(problem);
+        return;
+    }
+    Tavrin::RecentStore::push(recentStoreFor(moduleId), absolute);
+    if (moduleId == pdfModuleId()) {
+        // The file is known already: straight to the PDF module, without its own dialog.
+        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" args=") + absolute);
+        startModule(pdfStart(m_setup, absolute));
+    } else {
+        launch(moduleId, {absolute});
+    }
+    emit documentRecorded();
+}
+
+void LaunchRunner::openDocument()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Open"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        m_window, QStringLiteral("Open"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)"));
     if (path.isEmpty())
         return;
     openDocumentFile(path);
 }
 
-void HomeWindow::chooseTemplate(const QString &title)
+void LaunchRunner::chooseTemplate(const QString &title)
 {
-    const TemplateStart start = templateStart(m_launchSetup, title);
+    const TemplateStart start = templateStart(m_setup, title);
     switch (start.kind) {
     case TemplateStart::Kind::Nothing:
         return;
@@ -108,91 +184,4 @@ void HomeWindow::chooseTemplate(const QString &title)
         showLaunchBox(start.boxText);
         return;
     }
-}
-
-bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_templateCombo)
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::Wheel) {
-        // The body scrolls instead: a template never starts because the pointer passed over the list.
-        if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("homeScroll")))
-            QCoreApplication::sendEvent(scroll->viewport(), event);
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            m_templateCombo->showPopup();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void HomeWindow::addShortcuts()
-{
-    // What the help box promises: Ctrl+N new document, Ctrl+O open, Ctrl+P print.
-    const struct
-    {
-        QKeySequence::StandardKey keys;
-        const char *key;
-        const char *name;
-    } shortcuts[] = {
-        {QKeySequence::New, "new", "New document"},
-        {QKeySequence::Open, "open", "Open a document"},
-        {QKeySequence::Print, "print", "Print"},
-    };
-    for (const auto &shortcut : shortcuts) {
-        auto *action = new QAction(QString::fromLatin1(shortcut.name), this);
-        action->setShortcut(shortcut.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const QString key = QString::fromLatin1(shortcut.key);
-        connect(action, &QAction::triggered, this, [this, key] { onSidebarAction(key); });
-        addAction(action);
-    }
-}
-
-void HomeWindow::onTileClicked(const QString &exe)
-{
-    launch(exe, {});
-}
-
-void HomeWindow::onSidebarAction(const QString &action)
-{
-    const HomeAction todo = homeAction(action);
-    switch (todo.kind) {
-    case HomeAction::Kind::Nothing:
-        return;
-    case HomeAction::Kind::Quit:
-        QCoreApplication::quit();
-        return;
-    case HomeAction::Kind::About:
-        QMessageBox::about(this, QStringLiteral("About TAVRIN Meridel"), aboutText());
-        return;
-    case HomeAction::Kind::Help:
-        QMessageBox::information(this, QStringLiteral("Help"), helpText(), QMessageBox::Ok, QMessageBox::NoButton);
-        return;
-    case HomeAction::Kind::OpenDocument:
-        openDocument();
-        return;
-    case HomeAction::Kind::RecentFiles:
-        showRecentDialog();
-        return;
-    case HomeAction::Kind::Launch:
-        launch(todo.moduleId, todo.arguments);
-        return;
-    }
-}
-
-void HomeWindow::onQuickAction(const QString &action)
-{
-    onSidebarAction(action);
 }

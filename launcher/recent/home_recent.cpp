@@ -1,30 +1,19 @@
-#include "home_window.h"
+#include "home_recent.h"
 
-#include "engine_session.h"
-
-#include "document_drop.h"
-#include "home_action.h"
-#include "launch_log.h"
 #include "question_box.h"
-#include "module_start.h"
 #include "recent_dialog.h"
 #include "recent_documents.h"
 #include "recent_store.h"
 #include "recent_table.h"
 
 #include <QDesktopServices>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
-
-// The home screen's recent documents, the "view all" dialog and documents dropped on the window.
 
 using namespace tavrin;
 
@@ -43,120 +32,101 @@ QStringList existingStores()
 
 } // namespace
 
-void HomeWindow::openDocumentFile(const QString &path)
+HomeRecent::HomeRecent(QWidget *window, RecentTable *table)
+    : QObject(window)
+    , m_window(window)
+    , m_table(table)
 {
-    const QString moduleId = moduleForDocument(path);
-    if (!moduleId.isEmpty())
-        openRouted(path, moduleId);
+    connectTable(m_table);
 }
 
-void HomeWindow::openRouted(const QString &path, const QString &moduleId)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    // A damaged document is neither opened nor recorded.
-    if (const QString problem = EngineSession::documentProblem(absolute); !problem.isEmpty()) {
-        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem);
-        showLaunchBox(problem);
-        return;
-    }
-    Tavrin::RecentStore::push(recentStoreFor(moduleId), absolute);
-    if (moduleId == pdfModuleId()) {
-        // The file is known already: straight to the PDF module, without its own dialog.
-        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" args=") + absolute);
-        startModule(pdfStart(m_launchSetup, absolute));
-    } else {
-        launch(moduleId, {absolute});
-    }
-    refreshRecent();
-}
-
-void HomeWindow::refreshRecent()
+void HomeRecent::refresh()
 {
     const QList<RecentRow> rows = recentRows(readRecentDocuments(recentSources()));
-    m_recentTable->setRows(rows);
-    if (m_recentDialog)
-        m_recentDialog->table()->setRows(rows);
+    m_table->setRows(rows);
+    if (m_dialog)
+        m_dialog->table()->setRows(rows);
 }
 
-void HomeWindow::refreshRecentInBackground()
+void HomeRecent::refreshInBackground()
 {
-    if (m_recentCheckRunning) {
-        m_recentCheckAgain = true;
+    if (m_checkRunning) {
+        m_checkAgain = true;
         return;
     }
-    m_recentCheckRunning = true;
+    m_checkRunning = true;
     auto *watcher = new QFutureWatcher<QList<RecentDocument>>(this);
     connect(watcher, &QFutureWatcher<QList<RecentDocument>>::finished, this, [this, watcher] {
-        m_recentCheckRunning = false;
+        m_checkRunning = false;
         const QList<RecentRow> rows = recentRows(watcher->result());
         watcher->deleteLater();
-        m_recentTable->setRows(rows);
-        if (m_recentDialog)
-            m_recentDialog->table()->setRows(rows);
-        if (std::exchange(m_recentCheckAgain, false))
-            refreshRecentInBackground();
+        m_table->setRows(rows);
+        if (m_dialog)
+            m_dialog->table()->setRows(rows);
+        if (std::exchange(m_checkAgain, false))
+            refreshInBackground();
     });
     watcher->setFuture(QtConcurrent::run([sources = recentSources()] { return readRecentDocuments(sources); }));
 }
 
-RecentDialog *HomeWindow::showRecentDialog()
+RecentDialog *HomeRecent::showDialog()
 {
-    if (!m_recentDialog) {
-        m_recentDialog = new RecentDialog(this);
-        m_recentDialog->setAttribute(Qt::WA_DeleteOnClose);
-        connectRecentTable(m_recentDialog->table());
-        m_recentDialog->table()->setRows(m_recentTable->rows());
+    if (!m_dialog) {
+        m_dialog = new RecentDialog(m_window);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connectTable(m_dialog->table());
+        m_dialog->table()->setRows(m_table->rows());
     }
-    m_recentDialog->show();
-    m_recentDialog->raise();
-    m_recentDialog->activateWindow();
-    return m_recentDialog;
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    return m_dialog;
 }
 
-void HomeWindow::connectRecentTable(RecentTable *table)
+void HomeRecent::connectTable(RecentTable *table)
 {
     connect(table, &RecentTable::openRequested, this, [this](const RecentRow &row) { openRecent(row); });
     connect(table, &RecentTable::openFolderRequested, this, [](const RecentRow &row) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(row.path).absolutePath()));
     });
-    connect(table, &RecentTable::removeRequested, this, [this](const RecentRow &row) { removeRecent(row.path); });
-    connect(table, &RecentTable::removeMissingRequested, this, [this] { removeMissingRecent(); });
-    connect(table, &RecentTable::clearRequested, this, [this] { clearRecent(); });
+    connect(table, &RecentTable::removeRequested, this, [this](const RecentRow &row) { remove(row.path); });
+    connect(table, &RecentTable::removeMissingRequested, this, [this] { removeMissing(); });
+    connect(table, &RecentTable::clearRequested, this, [this] { clear(); });
 }
 
-void HomeWindow::openRecent(const RecentRow &row)
+void HomeRecent::openRecent(const RecentRow &row)
 {
     if (!QFileInfo(row.path).isFile()) {
-        QWidget *parent = m_recentDialog && m_recentDialog->isActiveWindow() ? static_cast<QWidget *>(m_recentDialog) : this;
+        QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
         // The file is gone already: taking its entry off the list loses nothing.
         const auto answer = look::askYesNo(
             parent, QStringLiteral("TAVRIN Meridel"),
             QStringLiteral("\u201C%1\u201D was not found.\n\nRemove it from the list of recent files?").arg(row.name),
             look::Risk::Safe);
         if (answer == QMessageBox::Yes)
-            removeRecent(row.path);
+            remove(row.path);
         return;
     }
-    openRouted(row.path, row.moduleId);
+    emit openRequested(row.path, row.moduleId);
 }
 
-void HomeWindow::removeRecent(const QString &path)
+void HomeRecent::remove(const QString &path)
 {
     for (const QString &store : existingStores())
         Tavrin::RecentStore::remove(store, path);
-    refreshRecent();
+    refresh();
 }
 
-void HomeWindow::removeMissingRecent()
+void HomeRecent::removeMissing()
 {
     for (const QString &store : existingStores())
         Tavrin::RecentStore::removeMissing(store);
-    refreshRecent();
+    refresh();
 }
 
-void HomeWindow::clearRecent()
+void HomeRecent::clear()
 {
-    QWidget *parent = m_recentDialog && m_recentDialog->isActiveWindow() ? static_cast<QWidget *>(m_recentDialog) : this;
+    QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
     const auto answer = look::askYesNo(
         parent, QStringLiteral("Clear List"),
         QStringLiteral("Clear the list of recent files in every TAVRIN program?\n\nThe files themselves are not deleted."),
@@ -165,28 +135,5 @@ void HomeWindow::clearRecent()
         return;
     for (const QString &store : existingStores())
         Tavrin::RecentStore::clear(store);
-    refreshRecent();
-}
-
-void HomeWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    // Whatever the files are: on the drop, the refused ones are named instead of silently ignored.
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void HomeWindow::dropEvent(QDropEvent *event)
-{
-    const DropDecision decision = decideDrop(event->mimeData()->urls(), documentSuffixes());
-    event->acceptProposedAction();
-    // After the drop has ended: the program the files came from is not kept waiting by a box.
-    QMetaObject::invokeMethod(
-        this,
-        [this, decision] {
-            for (const QString &path : decision.accepted)
-                openDocumentFile(path);
-            if (!decision.refused.isEmpty())
-                showLaunchBox(refusedDropText(decision.refused, documentSuffixes()));
-        },
-        Qt::QueuedConnection);
+    refresh();
 }
