@@ -1,7 +1,7 @@
 #include "engine_profile.h"
 #include "home_window.h"
 #include "launch_log.h"
-#include "launch_plan.h"
+#include "launch_setup.h"
 #include "launcher_test_main.h"
 #include "temp_home.h"
 #include "x11_processes.h"

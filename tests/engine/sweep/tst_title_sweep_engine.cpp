@@ -1,7 +1,7 @@
 #include "engine_profile.h"
 #include "event_timeout.h"
 #include "home_window.h"
-#include "launch_plan.h"
+#include "launch_setup.h"
 #include "temp_home.h"
 #include "title_recorder.h"
 #include "x11_probe.h"

@@ -1,6 +1,6 @@
 #include "home_shot_check.h"
 
-#include "launch_map.h"
+#include "module_tile.h"
 
 #include <QImage>
 #include <QRect>
@@ -12,7 +12,7 @@ namespace tavrin::test {
 
 namespace {
 
-// The fixed parts of the home layout (launcher/home_layout.cpp) that locate the tile grid.
+// The fixed parts of the home layout (launcher/home/) that locate the tile grid.
 constexpr int kHeaderHeight = 110;
 constexpr int kSidebarWidth = 240;
 constexpr int kRightColumnWidth = 340;

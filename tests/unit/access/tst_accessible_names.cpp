@@ -1,5 +1,5 @@
 #include "home_window.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "launcher_app.h"
 #include "modal_driver.h"
 #include "plain_label.h"

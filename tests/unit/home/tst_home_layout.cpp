@@ -1,7 +1,7 @@
 #include "fake_program.h"
 #include "home_window.h"
 #include "launch_log.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "launcher_app.h"
 #include "modal_driver.h"
 #include "recent_empty_state.h"

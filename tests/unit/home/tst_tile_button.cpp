@@ -1,5 +1,5 @@
 #include "contrast.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "tile_button.h"
 
 #include <QAccessible>

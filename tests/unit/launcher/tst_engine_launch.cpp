@@ -3,7 +3,7 @@
 #include "fake_program.h"
 #include "home_window.h"
 #include "launch_log.h"
-#include "launch_plan.h"
+#include "launch_setup.h"
 #include "launcher_app.h"
 #include "launcher_test_main.h"
 #include "modal_driver.h"

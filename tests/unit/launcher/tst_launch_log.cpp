@@ -1,6 +1,6 @@
 #include "engine_profile.h"
 #include "launch_log.h"
-#include "launch_plan.h"
+#include "launch_setup.h"
 #include "temp_home.h"
 #include "test_files.h"
 

@@ -1,5 +1,5 @@
 #include "event_timeout.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "temp_home.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "contrast.h"
 #include "home_window.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "launcher_app.h"
 #include "look.h"
 #include "recent_store.h"

@@ -1,4 +1,4 @@
-#include "launch_plan.h"
+#include "launch_setup.h"
 
 #include "suite_folders.h"
 

@@ -1,7 +1,7 @@
 #include "recent_documents.h"
 
 #include "home_action.h"
-#include "launch_map.h"
+#include "module_tile.h"
 #include "recent_store.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "launch_log.h"
 
-#include "launch_plan.h"
+#include "launch_setup.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch_plan.h"
+#include "launch_setup.h"
 
 #include <QString>
 #include <QStringList>

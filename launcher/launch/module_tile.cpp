@@ -1,4 +1,4 @@
-#include "launch_map.h"
+#include "module_tile.h"
 
 #include "look_palette.h"
 

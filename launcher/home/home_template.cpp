@@ -1,4 +1,4 @@
-#include "home_templates.h"
+#include "home_template.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "launch_plan.h"
+#include "launch_setup.h"
 
 #include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 
-namespace tavrin {
-struct ModuleStart;
-namespace platform {
-struct ProgramEnd;
-}
-struct RecentRow;
-}
-
+class HomeRecent;
+class LaunchRunner;
 class QComboBox;
-namespace Tavrin {
-class RecentStoreWriter;
-}
 class QListWidget;
 class RecentDialog;
-class RecentTable;
 
 class HomeWindow : public QMainWindow
 {
@@ -36,8 +25,8 @@ public:
     void launch(const QString &exe, const QList<QString> &args);
 
     // Where launch() looks for programs; the shipped build keeps LaunchSetup::standard().
-    void setLaunchSetup(const tavrin::LaunchSetup &setup) { m_launchSetup = setup; }
-    const tavrin::LaunchSetup &launchSetup() const { return m_launchSetup; }
+    void setLaunchSetup(const tavrin::LaunchSetup &setup);
+    const tavrin::LaunchSetup &launchSetup() const;
 
     // Opens a document by its suffix, as the open dialog does, and adds it to the recent store of
     // the edition it belongs to (a PDF: the launcher's own).
@@ -61,34 +50,14 @@ private slots:
     void onQuickAction(const QString &action);
 
 private:
+    // The home screen, one builder per section, built once by the constructor.
     void buildUi();
-    // With `templatePath`, a new untitled document from that template instead of `args`.
-    void launchEngine(const QString &componentSwitch, const QList<QString> &args,
-                      const QString &templatePath = QString());
-    void launchPdf();
-    void launchModule(const QString &exe, const QList<QString> &args);
-    void startModule(const tavrin::ModuleStart &start);
-    void showLaunchBox(const QString &text);
-    void reportRecentBusy();
-    void reportViewerEnd(const tavrin::platform::ProgramEnd &end, const QString &document);
-    void openDocument();
-    void openRouted(const QString &path, const QString &moduleId);
-    void connectRecentTable(RecentTable *table);
-    void openRecent(const tavrin::RecentRow &row);
-    void removeRecent(const QString &path);
-    void removeMissingRecent();
-    void clearRecent();
-    void chooseTemplate(const QString &title);
     void addShortcuts();
     void keepFrameOnScreen();
 
+    LaunchRunner *m_runner = nullptr;
+    HomeRecent *m_recent = nullptr;
     QListWidget *m_sidebar = nullptr;
-    RecentTable *m_recentTable = nullptr;
-    Tavrin::RecentStoreWriter *m_recentWriter = nullptr;
-    QPointer<RecentDialog> m_recentDialog;
-    bool m_recentCheckRunning = false;
-    bool m_recentCheckAgain = false; // asked for while one ran: its stores may be older than the ask
     QComboBox *m_templateCombo = nullptr;
     bool m_frameChecked = false;
-    tavrin::LaunchSetup m_launchSetup;
 };

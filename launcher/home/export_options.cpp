@@ -1,0 +1,47 @@
+#include "export_options.h"
+
+#include "section_title.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+void buildExportOptions(QVBoxLayout *column, QObject *context, const std::function<void(const QString &key)> &run)
+{
+    struct QA
+    {
+        QString label;
+        QString key;
+    };
+    column->addWidget(sectionTitle(QStringLiteral("Export Options")));
+    const QA exportOptions[] = {
+        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf")},
+        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
+    };
+    for (const QA &option : exportOptions) {
+        auto *button = new QPushButton(option.label);
+        column->addWidget(button);
+        // The chevron sits at the button's right edge, whatever its width, not after a run of spaces.
+        auto *chevron = new QLabel(QStringLiteral("\u203A"));
+        chevron->setObjectName(QStringLiteral("chevron"));
+        chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
+        chevron->setAccessibleName(QString());
+        auto *chevronRow = new QHBoxLayout(button);
+        chevronRow->setContentsMargins(0, 0, 16, 0);
+        chevronRow->addStretch();
+        chevronRow->addWidget(chevron);
+        button->setAccessibleName(option.label);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAutoDefault(true);
+        button->setMinimumHeight(52);
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
+        const QString key = option.key;
+        QObject::connect(button, &QPushButton::clicked, context, [run, key] { run(key); });
+    }
+}
+
+} // namespace tavrin

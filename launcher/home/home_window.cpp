@@ -1,0 +1,298 @@
+#include "home_window.h"
+
+#include "document_drop.h"
+#include "export_options.h"
+#include "home_action.h"
+#include "home_header.h"
+#include "home_recent.h"
+#include "home_sidebar.h"
+#include "launch_log.h"
+#include "launch_runner.h"
+#include "look.h"
+#include "look_palette.h"
+#include "quick_actions.h"
+#include "recent_panel.h"
+#include "sweep_owner.h"
+#include "template_list.h"
+#include "tile_grid.h"
+#include "window_fit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace tavrin;
+
+HomeWindow::HomeWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_runner(new LaunchRunner(this))
+{
+    setWindowTitle(QStringLiteral("TAVRIN Meridel 1.0"));
+    // Until the window manager's frame is known, a frame of the style's title bar and edges.
+    const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    const WindowFit fit = fitWindow(QSize(1680, 940), QSize(1280, 820), screen()->availableGeometry().size(), frame);
+    resize(fit.size);
+    setMinimumSize(fit.minimumSize);
+    setAcceptDrops(true);
+    setPalette(tavrin::look::palette(tavrin::look::Scheme::Night));
+    buildUi();
+    addShortcuts();
+    m_recent->refresh();
+}
+
+HomeWindow::~HomeWindow() = default;
+
+void HomeWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    keepFrameOnScreen();
+    // The editions change their lists while the home screen waits in the background; a slow or
+    // hung folder must not hold the window, so the rows come when the files have answered.
+    refreshRecentInBackground();
+}
+
+void HomeWindow::keepFrameOnScreen()
+{
+    // Once, when the window manager's frame is known: the frame, not only the window, fits.
+    if (m_frameChecked || isMaximized() || isFullScreen())
+        return;
+    m_frameChecked = true;
+    const FrameFit fit = fitFrame(frameGeometry(), geometry(), screen()->availableGeometry());
+    if (!fit.moves)
+        return;
+    setMinimumSize(minimumSize().boundedTo(fit.windowSize));
+    resize(fit.windowSize);
+    move(fit.framePosition);
+}
+
+void HomeWindow::setLaunchSetup(const LaunchSetup &setup)
+{
+    m_runner->setSetup(setup);
+}
+
+const LaunchSetup &HomeWindow::launchSetup() const
+{
+    return m_runner->setup();
+}
+
+void HomeWindow::launch(const QString &exe, const QList<QString> &args)
+{
+    m_runner->launch(exe, args);
+}
+
+void HomeWindow::openDocumentFile(const QString &path)
+{
+    m_runner->openDocumentFile(path);
+}
+
+void HomeWindow::refreshRecent()
+{
+    m_recent->refresh();
+}
+
+void HomeWindow::refreshRecentInBackground()
+{
+    m_recent->refreshInBackground();
+}
+
+RecentDialog *HomeWindow::showRecentDialog()
+{
+    return m_recent->showDialog();
+}
+
+void HomeWindow::buildUi()
+{
+    // Built from the outside in: each widget joins the styled tree once, when it is added to
+    // its layout, instead of being restyled every time a finished subtree moves into a new parent.
+    auto *central = new QWidget;
+    central->setObjectName(QStringLiteral("central"));
+    central->setStyleSheet(look::nightSheet());
+    setCentralWidget(central);
+    auto *root = new QVBoxLayout(central);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    buildHomeHeader(root);
+
+    // The body scrolls when the window is smaller than the layout (small screens, large scaling);
+    // it never gets shorter than at the window's designed minimum, and narrower only down to what
+    // its columns need, so that a 1280-wide screen shows all three columns side by side.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("homeScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // Not a tab stop of its own: Tab goes to the controls in it, and the area scrolls to show them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    root->addWidget(scroll, 1);
+    auto *bodyWidget = new QWidget;
+    bodyWidget->setObjectName(QStringLiteral("homeBody"));
+    bodyWidget->setMinimumHeight(820 - 110 - 2);
+    scroll->setWidget(bodyWidget);
+    auto *body = new QHBoxLayout(bodyWidget);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+
+    const auto runKey = [this](const QString &key) { onSidebarAction(key); };
+    m_sidebar = buildHomeSidebar(body, font(), this, runKey);
+
+    // Centre column: the tile grid above the recent files panel.
+    auto *centre = new QVBoxLayout;
+    centre->setContentsMargins(36, 32, 36, 32);
+    centre->setSpacing(24);
+    body->addLayout(centre, 1);
+    buildTileGrid(centre, this, [this](const QString &exe) { launch(exe, {}); });
+    RecentTable *recentTable = buildRecentPanel(centre, this,
+                                                {[this] { showRecentDialog(); },
+                                                 [this] { onSidebarAction(QStringLiteral("open")); },
+                                                 [this] { onSidebarAction(QStringLiteral("new")); }});
+    m_recent = new HomeRecent(this, recentTable);
+    connect(m_recent, &HomeRecent::openRequested, m_runner, &LaunchRunner::openRouted);
+    connect(m_runner, &LaunchRunner::documentRecorded, m_recent, &HomeRecent::refresh);
+
+    // Right column: quick actions, export options and the template list.
+    auto *right = new QWidget;
+    right->setFixedWidth(340);
+    right->setObjectName(QStringLiteral("homeRight"));
+    right->setStyleSheet(QStringLiteral("#homeRight { background: %1; }").arg(look::hex(look::Colour::NightSide)));
+    body->addWidget(right);
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(16, 20, 20, 20);
+    rightColumn->setSpacing(14);
+    buildQuickActions(rightColumn, this, runKey);
+    buildExportOptions(rightColumn, this, runKey);
+    m_templateCombo = buildTemplateList(rightColumn, this, [this](const QString &title) { m_runner->chooseTemplate(title); });
+    rightColumn->addStretch();
+
+    // The engine's windows are rebranded by one suite program per display; the launcher takes its
+    // turn with the others, for as long as the window lives.
+    auto *sweeper = new SweepOwner(this);
+    if (sweeper->inWaylandSession())
+        writeLaunchLog(QStringLiteral("title sweep: Wayland session, engine windows are neither closed nor raised"));
+    connect(sweeper, &SweepOwner::noWindowSystem, this, [] {
+        writeLaunchLog(QStringLiteral("title sweep: no X11 display, engine window titles are left unchanged"));
+    });
+}
+
+void HomeWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Whatever the files are: on the drop, the refused ones are named instead of silently ignored.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void HomeWindow::dropEvent(QDropEvent *event)
+{
+    const DropDecision decision = decideDrop(event->mimeData()->urls(), documentSuffixes());
+    event->acceptProposedAction();
+    // After the drop has ended: the program the files came from is not kept waiting by a box.
+    QMetaObject::invokeMethod(
+        this,
+        [this, decision] {
+            for (const QString &path : decision.accepted)
+                openDocumentFile(path);
+            if (!decision.refused.isEmpty())
+                m_runner->showLaunchBox(refusedDropText(decision.refused, documentSuffixes()));
+        },
+        Qt::QueuedConnection);
+}
+
+bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_templateCombo)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::Wheel) {
+        // The body scrolls instead: a template never starts because the pointer passed over the list.
+        if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("homeScroll")))
+            QCoreApplication::sendEvent(scroll->viewport(), event);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            m_templateCombo->showPopup();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HomeWindow::addShortcuts()
+{
+    // What the help box promises: Ctrl+N new document, Ctrl+O open, Ctrl+P print.
+    const struct
+    {
+        QKeySequence::StandardKey keys;
+        const char *key;
+        const char *name;
+    } shortcuts[] = {
+        {QKeySequence::New, "new", "New document"},
+        {QKeySequence::Open, "open", "Open a document"},
+        {QKeySequence::Print, "print", "Print"},
+    };
+    for (const auto &shortcut : shortcuts) {
+        auto *action = new QAction(QString::fromLatin1(shortcut.name), this);
+        action->setShortcut(shortcut.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString key = QString::fromLatin1(shortcut.key);
+        connect(action, &QAction::triggered, this, [this, key] { onSidebarAction(key); });
+        addAction(action);
+    }
+}
+
+void HomeWindow::onTileClicked(const QString &exe)
+{
+    launch(exe, {});
+}
+
+void HomeWindow::onSidebarAction(const QString &action)
+{
+    const HomeAction todo = homeAction(action);
+    switch (todo.kind) {
+    case HomeAction::Kind::Nothing:
+        return;
+    case HomeAction::Kind::Quit:
+        QCoreApplication::quit();
+        return;
+    case HomeAction::Kind::About:
+        QMessageBox::about(this, QStringLiteral("About TAVRIN Meridel"), aboutText());
+        return;
+    case HomeAction::Kind::Help:
+        QMessageBox::information(this, QStringLiteral("Help"), helpText(), QMessageBox::Ok, QMessageBox::NoButton);
+        return;
+    case HomeAction::Kind::OpenDocument:
+        m_runner->openDocument();
+        return;
+    case HomeAction::Kind::RecentFiles:
+        showRecentDialog();
+        return;
+    case HomeAction::Kind::Launch:
+        launch(todo.moduleId, todo.arguments);
+        return;
+    }
+}
+
+void HomeWindow::onQuickAction(const QString &action)
+{
+    onSidebarAction(action);
+}

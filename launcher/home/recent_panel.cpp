@@ -1,0 +1,67 @@
+#include "recent_panel.h"
+
+#include "label_activation.h"
+#include "look_palette.h"
+#include "recent_empty_state.h"
+#include "recent_table.h"
+#include "section_title.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+RecentTable *buildRecentPanel(QVBoxLayout *column, QObject *context, const RecentPanelCommands &commands)
+{
+    using look::Colour;
+    using look::hex;
+
+    auto *recentPanel = new QFrame;
+    // By name: a rule without a selector would reach the row menu and the labels inside.
+    recentPanel->setObjectName(QStringLiteral("recentPanel"));
+    recentPanel->setStyleSheet(QStringLiteral("#recentPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                                   .arg(hex(Colour::NightPanel), hex(Colour::NightPanelLine)));
+    column->addWidget(recentPanel);
+    auto *recentColumn = new QVBoxLayout(recentPanel);
+    recentColumn->setContentsMargins(16, 12, 16, 12);
+    auto *recentHeading = new QHBoxLayout;
+    recentColumn->addLayout(recentHeading);
+    auto *recentTitle = new QLabel(QStringLiteral("Recent Files"));
+    recentHeading->addWidget(recentTitle);
+    setFontSize(recentTitle, 12, true);
+    recentHeading->addStretch();
+    auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
+    recentHeading->addWidget(viewAll);
+    // The transparent border keeps the label's place; it turns amber while the label has focus.
+    viewAll->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid transparent; border-radius: 4px; }"
+                                          "QLabel:focus { border-color: %1; }")
+                               .arg(hex(Colour::Gold)));
+    viewAll->setAccessibleName(QStringLiteral("View all recent files"));
+    QObject::connect(new LabelActivation(viewAll), &LabelActivation::activated, context, commands.viewAll);
+
+    auto *table = new RecentTable;
+    recentColumn->addWidget(table);
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: %1; }").arg(hex(Colour::FocusRing)));
+    table->setFixedHeight(190);
+    // The dates are short; show them whole instead of elided at the default section width.
+    table->fitDateColumn();
+    // In the table's place while the list is empty, at the same height, so nothing below moves.
+    auto *recentEmpty = new RecentEmptyState;
+    recentColumn->addWidget(recentEmpty);
+    recentEmpty->setFixedHeight(190);
+    QObject::connect(recentEmpty, &RecentEmptyState::openRequested, context, commands.open);
+    QObject::connect(recentEmpty, &RecentEmptyState::newRequested, context, commands.newDocument);
+    auto showEmptyState = [table, recentEmpty] {
+        const bool empty = table->rows().isEmpty();
+        table->setVisible(!empty);
+        recentEmpty->setVisible(empty);
+    };
+    QObject::connect(table, &RecentTable::rowsChanged, context, showEmptyState);
+    showEmptyState();
+    return table;
+}
+
+} // namespace tavrin

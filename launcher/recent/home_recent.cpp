@@ -1,0 +1,156 @@
+#include "home_recent.h"
+
+#include "question_box.h"
+#include "recent_dialog.h"
+#include "recent_documents.h"
+#include "recent_store.h"
+#include "recent_table.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+using namespace tavrin;
+
+namespace {
+
+// The stores that exist: a change never creates the store of an edition that was never used.
+QStringList existingStores()
+{
+    QStringList files;
+    for (const RecentSource &source : recentSources()) {
+        if (QFileInfo::exists(source.file))
+            files << source.file;
+    }
+    return files;
+}
+
+} // namespace
+
+HomeRecent::HomeRecent(QWidget *window, RecentTable *table)
+    : QObject(window)
+    , m_window(window)
+    , m_table(table)
+{
+    connectTable(m_table);
+}
+
+void HomeRecent::refresh()
+{
+    const QList<RecentRow> rows = recentRows(readRecentDocuments(recentSources()));
+    m_table->setRows(rows);
+    if (m_dialog)
+        m_dialog->table()->setRows(rows);
+}
+
+void HomeRecent::refreshInBackground()
+{
+    if (m_checkRunning) {
+        m_checkAgain = true;
+        return;
+    }
+    m_checkRunning = true;
+    auto *watcher = new QFutureWatcher<QList<RecentDocument>>(this);
+    connect(watcher, &QFutureWatcher<QList<RecentDocument>>::finished, this, [this, watcher] {
+        m_checkRunning = false;
+        const QList<RecentRow> rows = recentRows(watcher->result());
+        watcher->deleteLater();
+        m_table->setRows(rows);
+        if (m_dialog)
+            m_dialog->table()->setRows(rows);
+        if (std::exchange(m_checkAgain, false))
+            refreshInBackground();
+    });
+    watcher->setFuture(QtConcurrent::run([sources = recentSources()] { return readRecentDocuments(sources); }));
+}
+
+RecentDialog *HomeRecent::showDialog()
+{
+    if (!m_dialog) {
+        m_dialog = new RecentDialog(m_window);
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connectTable(m_dialog->table());
+        m_dialog->table()->setRows(m_table->rows());
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    return m_dialog;
+}
+
+void HomeRecent::connectTable(RecentTable *table)
+{
+    connect(table, &RecentTable::openRequested, this, [this](const RecentRow &row) { openRecent(row); });
+    connect(table, &RecentTable::openFolderRequested, this, [](const RecentRow &row) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(row.path).absolutePath()));
+    });
+    connect(table, &RecentTable::removeRequested, this, [this](const RecentRow &row) { remove(row.path); });
+    connect(table, &RecentTable::removeMissingRequested, this, [this] { removeMissing(); });
+    connect(table, &RecentTable::clearRequested, this, [this] { clear(); });
+}
+
+void HomeRecent::openRecent(const RecentRow &row)
+{
+    if (!QFileInfo(row.path).isFile()) {
+        QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
+        // The file is gone already: taking its entry off the list loses nothing.
+        const auto answer = look::askYesNo(
+            parent, QStringLiteral("TAVRIN Meridel"),
+            QStringLiteral("\u201C%1\u201D was not found.\n\nRemove it from the list of recent files?").arg(row.name),
+            look::Risk::Safe);
+        if (answer == QMessageBox::Yes)
+            remove(row.path);
+        return;
+    }
+    emit openRequested(row.path, row.moduleId);
+}
+
+void HomeRecent::reportNotChanged()
+{
+    QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"),
+                             QStringLiteral("The list of recent files could not be changed: another TAVRIN program may "
+                                            "be using it, or it cannot be written. Try again in a moment."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void HomeRecent::remove(const QString &path)
+{
+    bool changed = true;
+    for (const QString &store : existingStores())
+        changed = Tavrin::RecentStore::remove(store, path) && changed;
+    refresh();
+    if (!changed)
+        reportNotChanged();
+}
+
+void HomeRecent::removeMissing()
+{
+    bool changed = true;
+    for (const QString &store : existingStores())
+        changed = Tavrin::RecentStore::removeMissing(store) && changed;
+    refresh();
+    if (!changed)
+        reportNotChanged();
+}
+
+void HomeRecent::clear()
+{
+    QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
+    const auto answer = look::askYesNo(
+        parent, QStringLiteral("Clear List"),
+        QStringLiteral("Clear the list of recent files in every TAVRIN program?\n\nThe files themselves are not deleted."),
+        look::Risk::Destructive);
+    if (answer != QMessageBox::Yes)
+        return;
+    bool changed = true;
+    for (const QString &store : existingStores())
+        changed = Tavrin::RecentStore::clear(store) && changed;
+    refresh();
+    if (!changed)
+        reportNotChanged();
+}
