@@ -12,12 +12,12 @@ all_tiers="unit x11 engine wayland wine"
 # shellcheck source=lib/check-tiers.sh
 . "$root/scripts/lib/check-tiers.sh"
 
-# Both builds batch each library's files into a few compilations (CMake's unity build), and the
-# plain build keeps only line tables as debug information, enough for a backtrace; the sanitizer
-# build keeps it all. On two cores that took the plain build from about 590 s to about 490 s.
+# Both builds batch each library's files into a few compilations (CMake's unity build), and both
+# keep only line tables as debug information, enough for a backtrace and for the
+# sanitizers' reports. On two cores that took the plain build from about 590 s to about 490 s.
 status=0
 asan=$root/build-asan
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
     -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
 cmake --build "$asan" -j"$jobs" || exit 1
 check_tiers "$asan" unit x11 || status=1
