@@ -1,5 +1,9 @@
 #include "home_action.h"
 
+#include "document_suffix.h"
+#include "module_start.h"
+#include "suite_identity.h"
+
 #include <QFileInfo>
 #include <QMap>
 
@@ -55,33 +59,29 @@ QList<HomeCommand> homeCommands()
     };
 }
 
-namespace {
-
-const QMap<QString, QString> &modulesBySuffix()
-{
-    static const QMap<QString, QString> bySuffix{
-        {QStringLiteral("docx"), QStringLiteral("TavrinWrite.exe")},
-        {QStringLiteral("odt"), QStringLiteral("TavrinWrite.exe")},
-        {QStringLiteral("xlsx"), QStringLiteral("TavrinSheets.exe")},
-        {QStringLiteral("ods"), QStringLiteral("TavrinSheets.exe")},
-        {QStringLiteral("pptx"), QStringLiteral("TavrinPresent.exe")},
-        {QStringLiteral("odp"), QStringLiteral("TavrinPresent.exe")},
-        {QStringLiteral("pdf"), QStringLiteral("TavrinPDF.exe")},
-    };
-    return bySuffix;
-}
-
-} // namespace
-
 QString moduleForDocument(const QString &path)
 {
-    return modulesBySuffix().value(QFileInfo(path).suffix().toLower());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!homeSuffixes().contains(suffix))
+        return {};
+    switch (documentFamily(path)) {
+    case DocumentFamily::Text:
+        return writeEdition().moduleId;
+    case DocumentFamily::Spreadsheet:
+        return sheetsEdition().moduleId;
+    case DocumentFamily::Presentation:
+        return presentEdition().moduleId;
+    case DocumentFamily::Pdf:
+        return pdfModuleId();
+    case DocumentFamily::Unknown:
+        break;
+    }
+    return {};
 }
 
 QStringList documentSuffixes()
 {
-    return {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"), QStringLiteral("odt"),
-            QStringLiteral("ods"), QStringLiteral("odp"), QStringLiteral("pdf")};
+    return homeSuffixes();
 }
 
 QString aboutText()

@@ -20,7 +20,8 @@ for entry in "$@"; do
     # shellcheck disable=SC2086
     if ! "$compiler" -std=c++17 -fsyntax-only -Wall -Wextra -Werror -Wno-attributes \
         -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX $defines \
-        -I"$root/platform" -I"$root/suite" -I"$root/launcher" -I"$root/docshell/ui" -I"$root/docshell/engine" \
+        -I"$root/platform" -I"$root/suite" -I"$root/launcher" -I"$root/launcher/home" -I"$root/launcher/recent" -I"$root/launcher/launch" \
+        -I"$root/docshell/ui" -I"$root/docshell/engine" \
         -I"$root/companion" -I"$root/export" -I"$root/settings" -I"$root/printcenter" -I"$root/ui" \
         -I"$qt" -I"$qt/QtCore" -I"$qt/QtGui" -I"$qt/QtWidgets" -I"$qt/QtPrintSupport" -I"$qt/QtNetwork" \
         -I"$qt/QtConcurrent" "$file"; then

@@ -312,6 +312,14 @@ private slots:
         QCOMPARE(seen->at(0).directory, m_documents);
         QCOMPARE(seen->at(0).nameFilters,
                  QStringList{QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)")});
+        // The dialog offers exactly what the home screen opens.
+        QStringList offered = seen->at(0).nameFilters.first().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+        for (QString &pattern : offered)
+            pattern.remove(0, 2);
+        QStringList opened = documentSuffixes();
+        offered.sort();
+        opened.sort();
+        QCOMPARE(offered, opened);
         const QStringList log = logMessages();
         if (moduleId.isEmpty()) {
             QVERIFY(log.isEmpty());
