@@ -1,6 +1,5 @@
 #include "recent_table.h"
 
-#include "glyph_icon.h"
 #include "look_palette.h"
 
 #include <QAction>
@@ -65,15 +64,14 @@ RecentTable::RecentTable(QWidget *parent)
                     sortItems(column, order);
             });
 
-    m_open = addCommand("actionRecentOpen", QStringLiteral("Open"), QStringLiteral("\u2630"),
-                        QStringLiteral("Open the selected file"));
+    m_open = addCommand("actionRecentOpen", QStringLiteral("Open"), QStringLiteral("Open the selected file"));
     m_openFolder = addCommand("actionRecentOpenFolder", QStringLiteral("Open Containing Folder"),
-                              QStringLiteral("\u2302"), QStringLiteral("Show the folder that holds the selected file"));
-    m_remove = addCommand("actionRecentRemove", QStringLiteral("Remove from List"), QStringLiteral("\u2212"),
+                              QStringLiteral("Show the folder that holds the selected file"));
+    m_remove = addCommand("actionRecentRemove", QStringLiteral("Remove from List"),
                           QStringLiteral("Take the selected file off the list; the file stays"));
     m_removeMissing = addCommand("actionRecentRemoveMissing", QStringLiteral("Remove Missing Files"),
-                                 QStringLiteral("\u2715"), QStringLiteral("Take the files that are gone off the list"));
-    m_clear = addCommand("actionRecentClear", QStringLiteral("Clear List\u2026"), QStringLiteral("\u232B"),
+                                 QStringLiteral("Take the files that are gone off the list"));
+    m_clear = addCommand("actionRecentClear", QStringLiteral("Clear List\u2026"),
                          QStringLiteral("Clear the list of recent files in every TAVRIN program"));
     const auto currentEntry = [this] { return rowAt(currentRow()); };
     connect(m_open, &QAction::triggered, this, [this, currentEntry] {
@@ -93,6 +91,7 @@ RecentTable::RecentTable(QWidget *parent)
     // Delete takes the current row off the list while the table has the focus.
     m_remove->setShortcuts(QKeySequence::Delete);
     m_remove->setShortcutContext(Qt::WidgetShortcut);
+    m_remove->setShortcutVisibleInContextMenu(false); // the row menu shows words only, as it always did
     addAction(m_remove);
     connect(this, &QTableWidget::currentCellChanged, this, [this] { updateCommands(); });
     updateCommands();
@@ -180,14 +179,12 @@ void RecentTable::setFilterText(const QString &text)
     }
 }
 
-QAction *RecentTable::addCommand(const char *objectName, const QString &text, const QString &glyph,
-                                 const QString &statusTip)
+// No icon: a menu makes room for icons even where it hides them, and the row menu is words only.
+QAction *RecentTable::addCommand(const char *objectName, const QString &text, const QString &statusTip)
 {
-    auto *action = new QAction(tavrin::look::glyphIcon(glyph, tavrin::look::colour(tavrin::look::Colour::NightText)),
-                               text, this);
+    auto *action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(objectName));
     action->setStatusTip(statusTip);
-    action->setIconVisibleInMenu(false); // the row menu is words only
     return action;
 }
 

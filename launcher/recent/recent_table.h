@@ -44,7 +44,7 @@ protected:
 
 private:
     void showMenu(int row, const QPoint &globalPos);
-    QAction *addCommand(const char *objectName, const QString &text, const QString &glyph, const QString &statusTip);
+    QAction *addCommand(const char *objectName, const QString &text, const QString &statusTip);
     // Each command is enabled only when there is something for it to act on.
     void updateCommands();
 

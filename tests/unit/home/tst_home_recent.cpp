@@ -398,10 +398,11 @@ private slots:
         for (QAction *action : {open, folder, remove, removeMissing, clear}) {
             QVERIFY(action);
             QVERIFY(!action->statusTip().isEmpty());
-            QVERIFY(!action->icon().isNull());
+            QVERIFY(action->icon().isNull()); // a menu widens for icons even where it hides them
             QVERIFY(!action->isEnabled()); // an empty list has nothing to act on
         }
         QCOMPARE(remove->shortcut(), QKeySequence(QKeySequence::Delete));
+        QVERIFY(!remove->isShortcutVisibleInContextMenu()); // the row menu stays words only
 
         RecentRow present;
         present.path = m_docs + QStringLiteral("/a.docx");
