@@ -1,6 +1,7 @@
 #include "companion_identity.h"
 
 #include "look.h"
+#include "suite_identity.h"
 #include "tavrin_theme.h"
 
 #include <QApplication>
@@ -12,10 +13,7 @@ namespace tavrin {
 
 void applyCompanionIdentity(const CompanionIdentity &identity)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
-    QCoreApplication::setApplicationName(identity.applicationName);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    applySuiteIdentity(identity.applicationName);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QFile::exists(identity.iconPath))
         QGuiApplication::setWindowIcon(QIcon(identity.iconPath));
     // The toolkit's own boxes and dialogs: Fusion with the suite's day palette, no style sheet.

@@ -1,5 +1,7 @@
 #include "export_format.h"
 
+#include "document_suffix.h"
+
 #include <QFileInfo>
 #include <QHash>
 
@@ -47,22 +49,18 @@ std::optional<ExportFormat> exportFormat(const QString &name)
 
 DocumentKind documentKind(const QString &path)
 {
-    static const QHash<QString, DocumentKind> bySuffix{
-        {QStringLiteral("odt"), DocumentKind::Text},          {QStringLiteral("ott"), DocumentKind::Text},
-        {QStringLiteral("fodt"), DocumentKind::Text},         {QStringLiteral("docx"), DocumentKind::Text},
-        {QStringLiteral("docm"), DocumentKind::Text},         {QStringLiteral("dotx"), DocumentKind::Text},
-        {QStringLiteral("doc"), DocumentKind::Text},          {QStringLiteral("rtf"), DocumentKind::Text},
-        {QStringLiteral("txt"), DocumentKind::Text},          {QStringLiteral("html"), DocumentKind::Text},
-        {QStringLiteral("htm"), DocumentKind::Text},          {QStringLiteral("ods"), DocumentKind::Spreadsheet},
-        {QStringLiteral("ots"), DocumentKind::Spreadsheet},   {QStringLiteral("fods"), DocumentKind::Spreadsheet},
-        {QStringLiteral("xlsx"), DocumentKind::Spreadsheet},  {QStringLiteral("xlsm"), DocumentKind::Spreadsheet},
-        {QStringLiteral("xls"), DocumentKind::Spreadsheet},   {QStringLiteral("csv"), DocumentKind::Spreadsheet},
-        {QStringLiteral("odp"), DocumentKind::Presentation},  {QStringLiteral("otp"), DocumentKind::Presentation},
-        {QStringLiteral("fodp"), DocumentKind::Presentation}, {QStringLiteral("pptx"), DocumentKind::Presentation},
-        {QStringLiteral("ppt"), DocumentKind::Presentation},  {QStringLiteral("pps"), DocumentKind::Presentation},
-        {QStringLiteral("ppsx"), DocumentKind::Presentation},
-    };
-    return bySuffix.value(QFileInfo(path).suffix().toLower(), DocumentKind::Unknown);
+    switch (documentFamily(path)) {
+    case DocumentFamily::Text:
+        return DocumentKind::Text;
+    case DocumentFamily::Spreadsheet:
+        return DocumentKind::Spreadsheet;
+    case DocumentFamily::Presentation:
+        return DocumentKind::Presentation;
+    case DocumentFamily::Pdf:
+    case DocumentFamily::Unknown:
+        break;
+    }
+    return DocumentKind::Unknown;
 }
 
 QString kindPhrase(DocumentKind kind)

@@ -2,6 +2,7 @@
 
 #include "home_window.h"
 #include "look.h"
+#include "suite_identity.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,11 +11,8 @@ namespace tavrin {
 
 void applyLauncherIdentity(QApplication &app)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Meridel"));
+    applySuiteIdentity(launcherApplicationName());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRIN Meridel 1.0"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Segoe UI"));

@@ -1,6 +1,7 @@
 #include "settings_decisions.h"
 
-#include "edition.h"
+#include "recent_store.h"
+#include "suite_identity.h"
 
 namespace tavrin {
 
@@ -33,8 +34,8 @@ ProfileReset decideProfileReset(const QString &profileRoot, bool profileExists, 
 QStringList editionRecentFiles(const QString &organizationDataFolder)
 {
     QStringList files;
-    for (const Tavrin::AppKind kind : {Tavrin::Write, Tavrin::Sheets, Tavrin::Present})
-        files << QStringLiteral("%1/%2/tavrin-suite.ini").arg(organizationDataFolder, Tavrin::editionFor(kind).applicationName);
+    for (const SuiteEdition &edition : suiteEditions())
+        files << Tavrin::RecentStore::storeIn(organizationDataFolder, edition.applicationName);
     return files;
 }
 

@@ -51,11 +51,6 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
     return label;
 }
 
-QString launchLogFile()
-{
-    return suiteDataFolder() + QStringLiteral("/launch.log");
-}
-
 } // namespace
 
 SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
@@ -112,8 +107,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
             m_status->setText(QStringLiteral("The data folder could not be opened: %1").arg(suiteDataFolder()));
     });
     connect(m_openLog, &QPushButton::clicked, this, [this] {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(launchLogFile())))
-            m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogFile()));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(launchLogPath())))
+            m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogPath()));
     });
     connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetProfile);
     connect(clearRecent, &QPushButton::clicked, this, &SettingsWindow::clearRecentLists);
@@ -127,7 +122,7 @@ void SettingsWindow::refresh()
     m_enginePath->setText(engine.path.isEmpty() ? QStringLiteral("Not found") : QDir::toNativeSeparators(engine.path));
     m_engineSource->setText(engine.foundBy);
     m_dataFolder->setText(QDir::toNativeSeparators(suiteDataFolder()));
-    const bool logExists = QFileInfo::exists(launchLogFile());
+    const bool logExists = QFileInfo::exists(launchLogPath());
     m_openLog->setEnabled(logExists);
     m_openLog->setToolTip(logExists ? QString() : QStringLiteral("The launcher has not written a launch log yet."));
 }

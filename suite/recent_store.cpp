@@ -1,5 +1,7 @@
 #include "recent_store.h"
 
+#include "suite_identity.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -70,7 +72,25 @@ QString RecentStore::settingsPathOf(const QString &applicationName)
 {
     // The data folder ends in "<organization>/<application>" on every platform; only the last part differs.
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return QFileInfo(own).absolutePath() + QLatin1Char('/') + applicationName + QLatin1Char('/') + kFileName;
+    return storeIn(QFileInfo(own).absolutePath(), applicationName);
+}
+
+QString RecentStore::storeIn(const QString &organizationFolder, const QString &applicationName)
+{
+    return organizationFolder + QLatin1Char('/') + applicationName + QLatin1Char('/') + kFileName;
+}
+
+QStringList RecentStore::editionStores()
+{
+    QStringList stores;
+    for (const tavrin::SuiteEdition &edition : tavrin::suiteEditions())
+        stores << settingsPathOf(edition.applicationName);
+    return stores;
+}
+
+QString RecentStore::launcherStore()
+{
+    return settingsPathOf(tavrin::launcherApplicationName());
 }
 
 QStringList RecentStore::load()

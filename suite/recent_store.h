@@ -26,6 +26,12 @@ public:
     // The store file of the suite program named `applicationName` ("Tavrin Write"): beside this
     // program's own data folder, in the organization's folder. Creates nothing.
     static QString settingsPathOf(const QString &applicationName);
+    // The store of the program named `applicationName` in the organization's data folder
+    // `organizationFolder` (the parent of every suite program's own data folder). Pure.
+    static QString storeIn(const QString &organizationFolder, const QString &applicationName);
+    // The editions' stores (Write, Sheets, Present), then the launcher's own, for this user.
+    static QStringList editionStores();
+    static QString launcherStore();
 
     // The stored list without empty entries, at most maxEntries; empty when the file or the key
     // is missing or unreadable. Needs no lock: the file is replaced whole, never written in place.

@@ -1,5 +1,7 @@
 #include "suite_folders.h"
 
+#include "suite_identity.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -11,8 +13,13 @@ QString suiteDataFolder()
     // programs find the launcher's folder.
     const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!generic.isEmpty())
-        return generic + QStringLiteral("/Corvane Systems/TAVRIN Meridel");
+        return generic + QLatin1Char('/') + suiteOrganizationName() + QLatin1Char('/') + launcherApplicationName();
     return QDir::homePath() + QStringLiteral("/AppData/Local/TAVRIN/Meridel");
+}
+
+QString launchLogPath()
+{
+    return suiteDataFolder() + QStringLiteral("/launch.log");
 }
 
 } // namespace tavrin

@@ -10,4 +10,7 @@ namespace tavrin {
 // The launch log and the engine profile live here.
 QString suiteDataFolder();
 
+// The launch log in the suite's data folder: "launch.log", rolled over to "launch.log.1".
+QString launchLogPath();
+
 } // namespace tavrin

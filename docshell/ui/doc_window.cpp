@@ -2,6 +2,7 @@
 
 #include "document_check.h"
 #include "document_drop.h"
+#include "document_suffix.h"
 #include "look.h"
 #include "look_palette.h"
 #include "pdf_export_job.h"
@@ -49,33 +50,32 @@ QString tagLineFor(AppKind kind)
     }
 }
 
-QString openFilterFor(AppKind kind)
-{
-    switch (kind) {
-    case Write:
-        return QStringLiteral("Documents (*.docx *.doc *.odt *.rtf *.txt);;All files (*.*)");
-    case Sheets:
-        return QStringLiteral("Workbooks (*.xlsx *.xls *.ods *.csv);;All files (*.*)");
-    case Present:
-        return QStringLiteral("Presentations (*.pptx *.ppt *.odp);;All files (*.*)");
-    default:
-        return QStringLiteral("All files (*.*)");
-    }
-}
-
 // The suffixes the edition opens, as its open dialog offers them; what it accepts when dropped.
 QStringList openSuffixesFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return {QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("odt"), QStringLiteral("rtf"),
-                QStringLiteral("txt")};
+        return tavrin::editionSuffixes(tavrin::DocumentFamily::Text);
     case Sheets:
-        return {QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("ods"), QStringLiteral("csv")};
+        return tavrin::editionSuffixes(tavrin::DocumentFamily::Spreadsheet);
     case Present:
-        return {QStringLiteral("pptx"), QStringLiteral("ppt"), QStringLiteral("odp")};
+        return tavrin::editionSuffixes(tavrin::DocumentFamily::Presentation);
     default:
         return {};
+    }
+}
+
+QString openFilterFor(AppKind kind)
+{
+    switch (kind) {
+    case Write:
+        return tavrin::suffixFilter(QStringLiteral("Documents"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+    case Sheets:
+        return tavrin::suffixFilter(QStringLiteral("Workbooks"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+    case Present:
+        return tavrin::suffixFilter(QStringLiteral("Presentations"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+    default:
+        return QStringLiteral("All files (*.*)");
     }
 }
 

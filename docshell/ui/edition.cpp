@@ -4,6 +4,7 @@
 #include "edition_channel.h"
 #include "look.h"
 #include "program_arguments.h"
+#include "suite_identity.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,11 +17,11 @@ Edition editionFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return {QStringLiteral("Tavrin Write"), Write, QStringLiteral(":/icons/tavrin-write.png")};
+        return {tavrin::writeEdition().applicationName, Write, QStringLiteral(":/icons/tavrin-write.png")};
     case Sheets:
-        return {QStringLiteral("Tavrin Sheets"), Sheets, QStringLiteral(":/icons/tavrin-sheets.png")};
+        return {tavrin::sheetsEdition().applicationName, Sheets, QStringLiteral(":/icons/tavrin-sheets.png")};
     case Present:
-        return {QStringLiteral("Tavrin Present"), Present, QStringLiteral(":/icons/tavrin-present.png")};
+        return {tavrin::presentEdition().applicationName, Present, QStringLiteral(":/icons/tavrin-present.png")};
     default:
         return {};
     }
@@ -28,10 +29,7 @@ Edition editionFor(AppKind kind)
 
 void applyEditionIdentity(const Edition &edition)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("corvane.systems"));
-    QCoreApplication::setApplicationName(edition.applicationName);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    tavrin::applySuiteIdentity(edition.applicationName);
     QGuiApplication::setWindowIcon(edition.iconPath.isEmpty() || !QFile::exists(edition.iconPath)
                                        ? QIcon()
                                        : QIcon(edition.iconPath));

@@ -1,5 +1,7 @@
 #include "export_options.h"
 
+#include "action_button.h"
+#include "home_action_set.h"
 #include "section_title.h"
 
 #include <QHBoxLayout>
@@ -9,7 +11,7 @@
 
 namespace tavrin {
 
-void buildExportOptions(QVBoxLayout *column, QObject *context, const std::function<void(const QString &key)> &run)
+void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions)
 {
     struct QA
     {
@@ -39,8 +41,7 @@ void buildExportOptions(QVBoxLayout *column, QObject *context, const std::functi
         button->setMinimumHeight(52);
         button->setStyleSheet(QStringLiteral(
             "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
-        const QString key = option.key;
-        QObject::connect(button, &QPushButton::clicked, context, [run, key] { run(key); });
+        plugAction(button, actions.command(option.key));
     }
 }
 

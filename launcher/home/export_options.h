@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
-class QObject;
+class HomeActionSet;
 class QVBoxLayout;
 
 namespace tavrin {
 
-// "Export Options": its title and one button per format, added to `column`; a button runs `run`
-// with its action key.
-void buildExportOptions(QVBoxLayout *column, QObject *context, const std::function<void(const QString &key)> &run);
+// "Export Options": its title and one button per format, added to `column`; a button triggers its
+// command's action.
+void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions);
 
 } // namespace tavrin

@@ -1,5 +1,9 @@
 #include "home_action.h"
 
+#include "document_suffix.h"
+#include "module_start.h"
+#include "suite_identity.h"
+
 #include <QFileInfo>
 #include <QMap>
 
@@ -27,33 +31,57 @@ HomeAction homeAction(const QString &key)
     return actions.value(key);
 }
 
-namespace {
-
-const QMap<QString, QString> &modulesBySuffix()
+QList<HomeCommand> homeCommands()
 {
-    static const QMap<QString, QString> bySuffix{
-        {QStringLiteral("docx"), QStringLiteral("TavrinWrite.exe")},
-        {QStringLiteral("odt"), QStringLiteral("TavrinWrite.exe")},
-        {QStringLiteral("xlsx"), QStringLiteral("TavrinSheets.exe")},
-        {QStringLiteral("ods"), QStringLiteral("TavrinSheets.exe")},
-        {QStringLiteral("pptx"), QStringLiteral("TavrinPresent.exe")},
-        {QStringLiteral("odp"), QStringLiteral("TavrinPresent.exe")},
-        {QStringLiteral("pdf"), QStringLiteral("TavrinPDF.exe")},
+    const auto command = [](const char *key, const char *objectName, const char *text, const QString &glyph,
+                            const char *statusTip, QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey) {
+        return HomeCommand{QString::fromLatin1(key),   QString::fromLatin1(objectName), QString::fromLatin1(text), glyph,
+                           QString::fromLatin1(statusTip), standardKey};
     };
-    return bySuffix;
+    return {
+        command("new", "actionNew", "New", QStringLiteral("+"), "Start a new document in TAVRIN Writer",
+                QKeySequence::New),
+        command("open", "actionOpen", "Open", QStringLiteral("\u2630"), "Open a document", QKeySequence::Open),
+        command("recent", "actionRecentFiles", "Recent Files", QStringLiteral("\u29D7"),
+                "Show every recent document"),
+        command("print", "actionPrint", "Print", QStringLiteral("\u2399"), "Print documents in TAVRIN Print Center",
+                QKeySequence::Print),
+        command("export_pdf", "actionExportPdf", "Export to PDF", QStringLiteral("\u21A4"),
+                "Convert documents to PDF in TAVRIN Export"),
+        command("export_docx", "actionExportDocx", "Export to DOCX", QStringLiteral("\u21A4"),
+                "Convert documents to DOCX in TAVRIN Export"),
+        command("export", "actionExport", "Export", QStringLiteral("\u21A4"),
+                "Convert documents in TAVRIN Export"),
+        command("settings", "actionSettings", "Settings", QStringLiteral("\u2699"), "Open TAVRIN Settings"),
+        command("help", "actionHelp", "Help", QStringLiteral("?"), "How to use the home screen"),
+        command("about", "actionAbout", "About TAVRIN", QStringLiteral("\u24D8"), "About TAVRIN Meridel"),
+        command("exit", "actionExit", "Exit", QStringLiteral("\u23FB"), "Close TAVRIN Meridel"),
+    };
 }
-
-} // namespace
 
 QString moduleForDocument(const QString &path)
 {
-    return modulesBySuffix().value(QFileInfo(path).suffix().toLower());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!homeSuffixes().contains(suffix))
+        return {};
+    switch (documentFamily(path)) {
+    case DocumentFamily::Text:
+        return writeEdition().moduleId;
+    case DocumentFamily::Spreadsheet:
+        return sheetsEdition().moduleId;
+    case DocumentFamily::Presentation:
+        return presentEdition().moduleId;
+    case DocumentFamily::Pdf:
+        return pdfModuleId();
+    case DocumentFamily::Unknown:
+        break;
+    }
+    return {};
 }
 
 QStringList documentSuffixes()
 {
-    return {QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"), QStringLiteral("odt"),
-            QStringLiteral("ods"), QStringLiteral("odp"), QStringLiteral("pdf")};
+    return homeSuffixes();
 }
 
 QString aboutText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,22 @@ struct HomeAction
 
 // Keys compare exactly and case-sensitively.
 HomeAction homeAction(const QString &key);
+
+// A command of the home screen, made once as a QAction and offered by the sidebar, the quick
+// actions, the export options and the keyboard.
+struct HomeCommand
+{
+    QString key;        // what homeAction() carries out
+    QString objectName; // the action's name, by which it is found
+    QString text;       // plain words
+    QString glyph;      // the pictograph drawn on its icon
+    QString statusTip;
+    // The window-wide shortcut; only the ones the help box names, so the keyboard stays as it was.
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+};
+
+// Every command, each key once.
+QList<HomeCommand> homeCommands();
 
 // The module that opens a document chosen in the open dialog, by the text after the last dot of
 // its name in lower case; an empty string when the suffix is not one the suite opens.

@@ -2,15 +2,16 @@
 
 #include "activation_keys.h"
 #include "fallback_faces.h"
+#include "home_action_set.h"
 #include "plain_label.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QListWidget>
 
 namespace tavrin {
 
-QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, QObject *context,
-                              const std::function<void(const QString &key)> &run)
+QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, const HomeActionSet &actions)
 {
     struct SItem
     {
@@ -44,6 +45,8 @@ QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, QObjec
         auto *item = new QListWidgetItem(entry.label, sidebar);
         item->setData(Qt::UserRole, entry.key);
         item->setData(Qt::AccessibleTextRole, plainLabel(entry.label));
+        if (const QAction *action = actions.command(entry.key))
+            item->setData(Qt::StatusTipRole, action->statusTip());
         if (entry.key == QLatin1String("sep")) {
             item->setFlags(Qt::NoItemFlags);
             item->setSizeHint(QSize(0, 10));
@@ -69,14 +72,14 @@ QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, QObjec
             sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
     }
     sidebar->setCurrentRow(0);
-    auto runEntry = [run](QListWidgetItem *item) {
-        const QString key = item ? item->data(Qt::UserRole).toString() : QString();
-        if (key.isEmpty() || key == QLatin1String("sep"))
-            return;
-        run(key);
+    // "Home" and the separators carry no command: the home screen is the only screen.
+    auto runEntry = [&actions](QListWidgetItem *item) {
+        QAction *action = item ? actions.command(item->data(Qt::UserRole).toString()) : nullptr;
+        if (action && action->isEnabled())
+            action->trigger();
     };
-    QObject::connect(sidebar, &QListWidget::itemClicked, context, runEntry);
-    QObject::connect(new ActivationKeys(sidebar), &ActivationKeys::pressed, context,
+    QObject::connect(sidebar, &QListWidget::itemClicked, &actions, runEntry);
+    QObject::connect(new ActivationKeys(sidebar), &ActivationKeys::pressed, &actions,
                      [sidebar, runEntry] { runEntry(sidebar->currentItem()); });
     return sidebar;
 }

@@ -3,6 +3,7 @@
 #include "document_drop.h"
 #include "export_options.h"
 #include "home_action.h"
+#include "home_action_set.h"
 #include "home_header.h"
 #include "home_recent.h"
 #include "home_sidebar.h"
@@ -37,6 +38,7 @@ using namespace tavrin;
 HomeWindow::HomeWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_runner(new LaunchRunner(this))
+    , m_actions(new HomeActionSet(this))
 {
     setWindowTitle(QStringLiteral("TAVRIN Meridel 1.0"));
     // Until the window manager's frame is known, a frame of the style's title bar and edges.
@@ -47,8 +49,10 @@ HomeWindow::HomeWindow(QWidget *parent)
     setMinimumSize(fit.minimumSize);
     setAcceptDrops(true);
     setPalette(tavrin::look::palette(tavrin::look::Scheme::Night));
+    // Every command is one action; the slots are what the actions call.
+    connect(m_actions, &HomeActionSet::commandTriggered, this, &HomeWindow::onSidebarAction);
+    connect(m_actions, &HomeActionSet::tileTriggered, this, &HomeWindow::onTileClicked);
     buildUi();
-    addShortcuts();
     m_recent->refresh();
 }
 
@@ -146,19 +150,15 @@ void HomeWindow::buildUi()
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
 
-    const auto runKey = [this](const QString &key) { onSidebarAction(key); };
-    m_sidebar = buildHomeSidebar(body, font(), this, runKey);
+    m_sidebar = buildHomeSidebar(body, font(), *m_actions);
 
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
     centre->setContentsMargins(36, 32, 36, 32);
     centre->setSpacing(24);
     body->addLayout(centre, 1);
-    buildTileGrid(centre, this, [this](const QString &exe) { launch(exe, {}); });
-    RecentTable *recentTable = buildRecentPanel(centre, this,
-                                                {[this] { showRecentDialog(); },
-                                                 [this] { onSidebarAction(QStringLiteral("open")); },
-                                                 [this] { onSidebarAction(QStringLiteral("new")); }});
+    buildTileGrid(centre, *m_actions);
+    RecentTable *recentTable = buildRecentPanel(centre, *m_actions);
     m_recent = new HomeRecent(this, recentTable);
     connect(m_recent, &HomeRecent::openRequested, m_runner, &LaunchRunner::openRouted);
     connect(m_runner, &LaunchRunner::documentRecorded, m_recent, &HomeRecent::refresh);
@@ -172,8 +172,8 @@ void HomeWindow::buildUi()
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(16, 20, 20, 20);
     rightColumn->setSpacing(14);
-    buildQuickActions(rightColumn, this, runKey);
-    buildExportOptions(rightColumn, this, runKey);
+    buildQuickActions(rightColumn, *m_actions);
+    buildExportOptions(rightColumn, *m_actions);
     m_templateCombo = buildTemplateList(rightColumn, this, [this](const QString &title) { m_runner->chooseTemplate(title); });
     rightColumn->addStretch();
 
@@ -235,29 +235,6 @@ bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void HomeWindow::addShortcuts()
-{
-    // What the help box promises: Ctrl+N new document, Ctrl+O open, Ctrl+P print.
-    const struct
-    {
-        QKeySequence::StandardKey keys;
-        const char *key;
-        const char *name;
-    } shortcuts[] = {
-        {QKeySequence::New, "new", "New document"},
-        {QKeySequence::Open, "open", "Open a document"},
-        {QKeySequence::Print, "print", "Print"},
-    };
-    for (const auto &shortcut : shortcuts) {
-        auto *action = new QAction(QString::fromLatin1(shortcut.name), this);
-        action->setShortcut(shortcut.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const QString key = QString::fromLatin1(shortcut.key);
-        connect(action, &QAction::triggered, this, [this, key] { onSidebarAction(key); });
-        addAction(action);
-    }
 }
 
 void HomeWindow::onTileClicked(const QString &exe)

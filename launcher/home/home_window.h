@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class HomeActionSet;
 class HomeRecent;
 class LaunchRunner;
 class QComboBox;
@@ -52,10 +53,10 @@ private slots:
 private:
     // The home screen, one builder per section, built once by the constructor.
     void buildUi();
-    void addShortcuts();
     void keepFrameOnScreen();
 
     LaunchRunner *m_runner = nullptr;
+    HomeActionSet *m_actions = nullptr;
     HomeRecent *m_recent = nullptr;
     QListWidget *m_sidebar = nullptr;
     QComboBox *m_templateCombo = nullptr;

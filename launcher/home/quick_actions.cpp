@@ -1,6 +1,8 @@
 #include "quick_actions.h"
 
 #include "plain_label.h"
+#include "action_button.h"
+#include "home_action_set.h"
 #include "section_title.h"
 
 #include <QGridLayout>
@@ -10,7 +12,7 @@
 
 namespace tavrin {
 
-void buildQuickActions(QVBoxLayout *column, QObject *context, const std::function<void(const QString &key)> &run)
+void buildQuickActions(QVBoxLayout *column, const HomeActionSet &actions)
 {
     struct QA
     {
@@ -35,8 +37,7 @@ void buildQuickActions(QVBoxLayout *column, QObject *context, const std::functio
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true); // Enter and Return press it, as Space does
         button->setMinimumHeight(80);
-        const QString key = action.key;
-        QObject::connect(button, &QPushButton::clicked, context, [run, key] { run(key); });
+        plugAction(button, actions.command(action.key));
         ++index;
     }
 }

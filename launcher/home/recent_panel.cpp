@@ -1,19 +1,23 @@
 #include "recent_panel.h"
 
+#include "action_button.h"
+#include "home_action_set.h"
 #include "label_activation.h"
 #include "look_palette.h"
 #include "recent_empty_state.h"
 #include "recent_table.h"
 #include "section_title.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavrin {
 
-RecentTable *buildRecentPanel(QVBoxLayout *column, QObject *context, const RecentPanelCommands &commands)
+RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
 {
     using look::Colour;
     using look::hex;
@@ -39,7 +43,9 @@ RecentTable *buildRecentPanel(QVBoxLayout *column, QObject *context, const Recen
                                           "QLabel:focus { border-color: %1; }")
                                .arg(hex(Colour::Gold)));
     viewAll->setAccessibleName(QStringLiteral("View all recent files"));
-    QObject::connect(new LabelActivation(viewAll), &LabelActivation::activated, context, commands.viewAll);
+    QAction *recentFiles = actions.command(QStringLiteral("recent"));
+    viewAll->setStatusTip(recentFiles->statusTip());
+    QObject::connect(new LabelActivation(viewAll), &LabelActivation::activated, recentFiles, &QAction::trigger);
 
     auto *table = new RecentTable;
     recentColumn->addWidget(table);
@@ -52,14 +58,14 @@ RecentTable *buildRecentPanel(QVBoxLayout *column, QObject *context, const Recen
     auto *recentEmpty = new RecentEmptyState;
     recentColumn->addWidget(recentEmpty);
     recentEmpty->setFixedHeight(190);
-    QObject::connect(recentEmpty, &RecentEmptyState::openRequested, context, commands.open);
-    QObject::connect(recentEmpty, &RecentEmptyState::newRequested, context, commands.newDocument);
+    plugAction(recentEmpty->openButton(), actions.command(QStringLiteral("open")));
+    plugAction(recentEmpty->newButton(), actions.command(QStringLiteral("new")));
     auto showEmptyState = [table, recentEmpty] {
         const bool empty = table->rows().isEmpty();
         table->setVisible(!empty);
         recentEmpty->setVisible(empty);
     };
-    QObject::connect(table, &RecentTable::rowsChanged, context, showEmptyState);
+    QObject::connect(table, &RecentTable::rowsChanged, recentEmpty, showEmptyState);
     showEmptyState();
     return table;
 }

@@ -1,23 +1,14 @@
 #pragma once
 
-#include <functional>
-
-class QObject;
+class HomeActionSet;
 class QVBoxLayout;
 class RecentTable;
 
 namespace tavrin {
 
-// What the recent files panel asks of the window.
-struct RecentPanelCommands
-{
-    std::function<void()> viewAll;     // "View All Recent Files"
-    std::function<void()> open;        // the empty state's Open
-    std::function<void()> newDocument; // the empty state's New
-};
-
 // The "Recent Files" panel, added to `column`: its heading, the table (filled later from the
-// recent stores) and, in the table's place while it has no rows, the empty state.
-RecentTable *buildRecentPanel(QVBoxLayout *column, QObject *context, const RecentPanelCommands &commands);
+// recent stores) and, in the table's place while it has no rows, the empty state. "View All Recent
+// Files" and the empty state's Open and New offer the commands' actions.
+RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions);
 
 } // namespace tavrin

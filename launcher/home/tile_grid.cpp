@@ -1,5 +1,7 @@
 #include "tile_grid.h"
 
+#include "action_button.h"
+#include "home_action_set.h"
 #include "module_tile.h"
 #include "tile_button.h"
 
@@ -8,7 +10,7 @@
 
 namespace tavrin {
 
-void buildTileGrid(QVBoxLayout *column, QObject *context, const std::function<void(const QString &exe)> &launchTile)
+void buildTileGrid(QVBoxLayout *column, const HomeActionSet &actions)
 {
     auto *tileGrid = new QGridLayout;
     tileGrid->setSpacing(32);
@@ -20,8 +22,7 @@ void buildTileGrid(QVBoxLayout *column, QObject *context, const std::function<vo
         tileGrid->addWidget(button, i / 2, i % 2);
         if (i == 0)
             button->setFocus(); // the window opens with the focus on the first tile, without its ring
-        const QString exe = tile.exe;
-        QObject::connect(button, &TileButton::clicked, context, [launchTile, exe] { launchTile(exe); });
+        plugAction(button, actions.tile(tile.exe));
     }
 }
 

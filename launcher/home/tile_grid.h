@@ -1,16 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
-class QObject;
+class HomeActionSet;
 class QVBoxLayout;
 
 namespace tavrin {
 
-// The grid of module tiles, added to `column`; a tile runs `launchTile` with its module
-// identifier. The first tile takes the focus.
-void buildTileGrid(QVBoxLayout *column, QObject *context, const std::function<void(const QString &exe)> &launchTile);
+// The grid of module tiles, added to `column`; a tile triggers the action that starts its module.
+// The first tile takes the focus.
+void buildTileGrid(QVBoxLayout *column, const HomeActionSet &actions);
 
 } // namespace tavrin

@@ -8,11 +8,6 @@
 
 namespace tavrin {
 
-QString launchLogPath()
-{
-    return launcherDataFolder() + QStringLiteral("/launch.log");
-}
-
 QString escapeLogMessage(const QString &message)
 {
     QString escaped;

@@ -186,6 +186,7 @@ void LaunchRunner::openRouted(const QString &path, const QString &moduleId)
 
 void LaunchRunner::openDocument()
 {
+    // The list's order is the dialog's own wording; what it lists is exactly homeSuffixes().
     const QString path = QFileDialog::getOpenFileName(
         m_window, QStringLiteral("Open"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
         QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)"));

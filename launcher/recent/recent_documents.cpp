@@ -3,6 +3,7 @@
 #include "home_action.h"
 #include "module_tile.h"
 #include "recent_store.h"
+#include "suite_identity.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,21 +21,6 @@
 namespace tavrin {
 
 namespace {
-
-struct EditionStore
-{
-    const char *applicationName;
-    const char *moduleId;
-};
-
-const EditionStore kEditions[] = {
-    {"Tavrin Write", "TavrinWrite.exe"},
-    {"Tavrin Sheets", "TavrinSheets.exe"},
-    {"Tavrin Present", "TavrinPresent.exe"},
-};
-
-// The launcher's own application name, whatever the running program is called (tests).
-const char kLauncherName[] = "TAVRIN Meridel";
 
 // Workers of their own: a file on a hung mount holds one of these, never a thread others need.
 // Never destroyed, so that the program's exit does not wait for a hung look.
@@ -67,21 +53,23 @@ QSet<QString> &inFlight()
 QList<RecentSource> recentSources()
 {
     QList<RecentSource> sources;
-    for (const EditionStore &edition : kEditions) {
-        sources << RecentSource{Tavrin::RecentStore::settingsPathOf(QString::fromLatin1(edition.applicationName)),
-                                QString::fromLatin1(edition.moduleId)};
-    }
-    sources << RecentSource{Tavrin::RecentStore::settingsPathOf(QString::fromLatin1(kLauncherName)), QString()};
+    const QStringList stores = Tavrin::RecentStore::editionStores();
+    const QList<SuiteEdition> editions = suiteEditions();
+    for (qsizetype i = 0; i < editions.size(); ++i)
+        sources << RecentSource{stores.at(i), editions.at(i).moduleId};
+    sources << RecentSource{Tavrin::RecentStore::launcherStore(), QString()};
     return sources;
 }
 
 QString recentStoreFor(const QString &moduleId)
 {
-    for (const EditionStore &edition : kEditions) {
-        if (moduleId == QLatin1String(edition.moduleId))
-            return Tavrin::RecentStore::settingsPathOf(QString::fromLatin1(edition.applicationName));
+    const QStringList stores = Tavrin::RecentStore::editionStores();
+    const QList<SuiteEdition> editions = suiteEditions();
+    for (qsizetype i = 0; i < editions.size(); ++i) {
+        if (moduleId == editions.at(i).moduleId)
+            return stores.at(i);
     }
-    return Tavrin::RecentStore::settingsPathOf(QString::fromLatin1(kLauncherName));
+    return Tavrin::RecentStore::launcherStore();
 }
 
 RecentFileAnswer probeRecentFile(const QString &path)

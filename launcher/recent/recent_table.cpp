@@ -2,6 +2,7 @@
 
 #include "look_palette.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,9 +64,43 @@ RecentTable::RecentTable(QWidget *parent)
                     sortItems(column, order);
             });
 
-    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        if (const RecentRow *row = rowAt(index.row()))
+    m_open = addCommand("actionRecentOpen", QStringLiteral("Open"), QStringLiteral("Open the selected file"));
+    m_openFolder = addCommand("actionRecentOpenFolder", QStringLiteral("Open Containing Folder"),
+                              QStringLiteral("Show the folder that holds the selected file"));
+    m_remove = addCommand("actionRecentRemove", QStringLiteral("Remove from List"),
+                          QStringLiteral("Take the selected file off the list; the file stays"));
+    m_removeMissing = addCommand("actionRecentRemoveMissing", QStringLiteral("Remove Missing Files"),
+                                 QStringLiteral("Take the files that are gone off the list"));
+    m_clear = addCommand("actionRecentClear", QStringLiteral("Clear List\u2026"),
+                         QStringLiteral("Clear the list of recent files in every TAVRIN program"));
+    const auto currentEntry = [this] { return rowAt(currentRow()); };
+    connect(m_open, &QAction::triggered, this, [this, currentEntry] {
+        if (const RecentRow *row = currentEntry())
             emit openRequested(*row);
+    });
+    connect(m_openFolder, &QAction::triggered, this, [this, currentEntry] {
+        if (const RecentRow *row = currentEntry())
+            emit openFolderRequested(*row);
+    });
+    connect(m_remove, &QAction::triggered, this, [this, currentEntry] {
+        if (const RecentRow *row = currentEntry())
+            emit removeRequested(*row);
+    });
+    connect(m_removeMissing, &QAction::triggered, this, &RecentTable::removeMissingRequested);
+    connect(m_clear, &QAction::triggered, this, &RecentTable::clearRequested);
+    // Delete takes the current row off the list while the table has the focus.
+    m_remove->setShortcuts(QKeySequence::Delete);
+    m_remove->setShortcutContext(Qt::WidgetShortcut);
+    m_remove->setShortcutVisibleInContextMenu(false); // the row menu shows words only, as it always did
+    addAction(m_remove);
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { updateCommands(); });
+    updateCommands();
+
+    connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        if (index.row() != currentRow())
+            setCurrentCell(index.row(), index.column());
+        if (rowAt(index.row()))
+            m_open->trigger();
     });
     // The "…" cell is the row's menu.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
@@ -110,6 +145,7 @@ void RecentTable::setRows(const QList<RecentRow> &rows)
         if (!current.isEmpty() && rowAt(row) && rowAt(row)->path == current)
             setCurrentCell(row, 0);
     }
+    updateCommands();
     emit rowsChanged();
 }
 
@@ -143,30 +179,47 @@ void RecentTable::setFilterText(const QString &text)
     }
 }
 
-QMenu *RecentTable::menuForRow(int row)
+// No icon: a menu makes room for icons even where it hides them, and the row menu is words only.
+QAction *RecentTable::addCommand(const char *objectName, const QString &text, const QString &statusTip)
 {
-    const RecentRow *entry = rowAt(row);
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setStatusTip(statusTip);
+    return action;
+}
+
+void RecentTable::updateCommands()
+{
+    const RecentRow *entry = rowAt(currentRow());
     bool anyMissing = false;
     for (const RecentRow &each : std::as_const(m_rows))
         anyMissing = anyMissing || each.missing;
+    m_open->setEnabled(entry);
+    m_openFolder->setEnabled(entry && !entry->missing);
+    m_remove->setEnabled(entry);
+    m_removeMissing->setEnabled(anyMissing);
+    m_clear->setEnabled(!m_rows.isEmpty());
+}
+
+QMenu *RecentTable::menuForRow(int row)
+{
     if (m_rows.isEmpty())
         return nullptr; // an empty list has nothing to act on
+    // The row's commands act on the current row.
+    if (rowAt(row) && row != currentRow())
+        setCurrentCell(row, 0);
+    updateCommands();
 
     auto *menu = new QMenu(this);
     menu->setAccessibleName(QStringLiteral("Recent file actions"));
-    if (entry) {
-        const RecentRow chosen = *entry;
-        menu->addAction(QStringLiteral("Open"), this, [this, chosen] { emit openRequested(chosen); });
-        QAction *folder = menu->addAction(QStringLiteral("Open Containing Folder"), this,
-                                          [this, chosen] { emit openFolderRequested(chosen); });
-        folder->setEnabled(!chosen.missing);
-        menu->addAction(QStringLiteral("Remove from List"), this, [this, chosen] { emit removeRequested(chosen); });
+    if (rowAt(row)) {
+        menu->addAction(m_open);
+        menu->addAction(m_openFolder);
+        menu->addAction(m_remove);
         menu->addSeparator();
     }
-    QAction *missing = menu->addAction(QStringLiteral("Remove Missing Files"), this,
-                                       [this] { emit removeMissingRequested(); });
-    missing->setEnabled(anyMissing);
-    menu->addAction(QStringLiteral("Clear List\u2026"), this, [this] { emit clearRequested(); });
+    menu->addAction(m_removeMissing);
+    menu->addAction(m_clear);
     return menu;
 }
 
@@ -198,11 +251,6 @@ void RecentTable::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QPoint());
         contextMenuEvent(&menuEvent);
-        return;
-    }
-    if (event->key() == Qt::Key_Delete && currentRow() >= 0) {
-        if (const RecentRow *entry = rowAt(currentRow()))
-            emit removeRequested(*entry);
         return;
     }
     QTableWidget::keyPressEvent(event);

@@ -7,7 +7,9 @@
 
 // The recent documents as a table (the home screen's panel and the "view all" dialog): a header
 // click sorts, Enter or a double click asks to open a row, the context menu (also on the "…" cell,
-// the Menu key and Shift+F10) offers the list's actions.
+// the Menu key and Shift+F10) offers the list's actions. Each command is one QAction of the table
+// (open, open folder, remove: the current row; remove missing, clear: the list), with Delete as
+// the remove action's key.
 class RecentTable : public QTableWidget
 {
     Q_OBJECT
@@ -42,7 +44,15 @@ protected:
 
 private:
     void showMenu(int row, const QPoint &globalPos);
+    QAction *addCommand(const char *objectName, const QString &text, const QString &statusTip);
+    // Each command is enabled only when there is something for it to act on.
+    void updateCommands();
 
+    QAction *m_open = nullptr;
+    QAction *m_openFolder = nullptr;
+    QAction *m_remove = nullptr;
+    QAction *m_removeMissing = nullptr;
+    QAction *m_clear = nullptr;
     QList<tavrin::RecentRow> m_rows;
     QString m_filter;
 };

@@ -12,7 +12,8 @@ compiler=$(command -v x86_64-w64-mingw32-g++-win32 || command -v x86_64-w64-ming
     exit 1
 }
 flags="-std=c++17 -Wall -Wextra -Werror -Wno-attributes -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX
- -I$root/platform -I$root/suite -I$root/launcher -I$root/docshell/ui -I$root/docshell/engine
+ -I$root/platform -I$root/suite -I$root/launcher -I$root/launcher/home -I$root/launcher/recent -I$root/launcher/launch
+ -I$root/docshell/ui -I$root/docshell/engine
  -I$root/companion -I$root/export -I$root/settings -I$root/printcenter -I$root/ui
  -I$qt -I$qt/QtCore -I$qt/QtGui -I$qt/QtWidgets -I$qt/QtPrintSupport -I$qt/QtNetwork -I$qt/QtConcurrent"
 

@@ -9,6 +9,7 @@
 #include "test_files.h"
 #include "sample_documents.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -86,11 +87,12 @@ private slots:
         QCOMPARE(moduleForDocument(path), moduleId);
     }
 
-    // Every key the home screen can send, and some it never sends: what reaches launch (seen in
-    // the log's entry line) and which box appears.
+    // Every key the home screen can send, and some it never sends, through the slots and through
+    // the actions found by name: what reaches launch (seen in the log's entry line) and which box
+    // appears.
     void dispatch_data()
     {
-        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QByteArray>("slot"); // "action": `key` is the name of the action triggered
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("entryLine"); // empty: launch is not reached
         QTest::addColumn<QString>("boxTitle");  // empty: no box
@@ -99,6 +101,7 @@ private slots:
         const QByteArray sidebar("onSidebarAction");
         const QByteArray quick("onQuickAction");
         const QByteArray tile("onTileClicked");
+        const QByteArray action("action");
         const QString meridel = QStringLiteral("TAVRIN Meridel");
         QTest::newRow("new") << sidebar << "new" << "launch exe=TavrinWrite.exe args=" << "" << "";
         QTest::newRow("print") << sidebar << "print" << "launch exe=TavrinPrintCenter.exe args=" << meridel
@@ -126,6 +129,26 @@ private slots:
                                      << "";
         QTest::newRow("tile with a key") << tile << "print" << "launch exe=print args=" << meridel
                                          << kNotInstalled + "print";
+        QTest::newRow("action new") << action << "actionNew" << "launch exe=TavrinWrite.exe args=" << "" << "";
+        QTest::newRow("action print") << action << "actionPrint" << "launch exe=TavrinPrintCenter.exe args="
+                                      << meridel << kNotInstalled + "TavrinPrintCenter.exe";
+        QTest::newRow("action export pdf") << action << "actionExportPdf" << "launch exe=TavrinExport.exe args=--to,pdf"
+                                           << meridel << kNotInstalled + "TavrinExport.exe";
+        QTest::newRow("action export docx") << action << "actionExportDocx"
+                                            << "launch exe=TavrinExport.exe args=--to,docx" << meridel
+                                            << kNotInstalled + "TavrinExport.exe";
+        QTest::newRow("action export") << action << "actionExport" << "launch exe=TavrinExport.exe args=" << meridel
+                                       << kNotInstalled + "TavrinExport.exe";
+        QTest::newRow("action settings") << action << "actionSettings" << "launch exe=TavrinSettings.exe args="
+                                         << meridel << kNotInstalled + "TavrinSettings.exe";
+        QTest::newRow("action about") << action << "actionAbout" << "" << "About TAVRIN Meridel" << aboutText();
+        QTest::newRow("action help") << action << "actionHelp" << "" << "Help" << kHelp;
+        QTest::newRow("action writer tile") << action << "actionTileWriter" << "launch exe=TavrinWrite.exe args="
+                                            << "" << "";
+        QTest::newRow("action sheet tile") << action << "actionTileSheet" << "launch exe=TavrinSheets.exe args="
+                                           << "" << "";
+        QTest::newRow("action present tile") << action << "actionTilePresent"
+                                             << "launch exe=TavrinPresent.exe args=" << "" << "";
     }
     void dispatch()
     {
@@ -139,7 +162,13 @@ private slots:
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox();
 
-        invokeSlot(window, slot.constData(), key);
+        if (slot == "action") {
+            auto *triggered = window.findChild<QAction *>(key);
+            QVERIFY2(triggered, qPrintable(key));
+            triggered->trigger();
+        } else {
+            invokeSlot(window, slot.constData(), key);
+        }
         test::settleEvents(); // a box the action set off has been shown and closed by now
         test::cancelModalHandlers();
 
@@ -173,7 +202,9 @@ private slots:
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         window.show();
-        QTimer::singleShot(0, &window, [&window] { invokeSlot(window, "onSidebarAction", QStringLiteral("exit")); });
+        auto *exit = window.findChild<QAction *>(QStringLiteral("actionExit"));
+        QVERIFY(exit);
+        QTimer::singleShot(0, exit, &QAction::trigger);
         QTimer guard; // ends the loop only when "exit" failed; dies with this test
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
@@ -281,6 +312,14 @@ private slots:
         QCOMPARE(seen->at(0).directory, m_documents);
         QCOMPARE(seen->at(0).nameFilters,
                  QStringList{QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)")});
+        // The dialog offers exactly what the home screen opens.
+        QStringList offered = seen->at(0).nameFilters.first().section(QLatin1Char('('), 1).chopped(1).split(QLatin1Char(' '));
+        for (QString &pattern : offered)
+            pattern.remove(0, 2);
+        QStringList opened = documentSuffixes();
+        offered.sort();
+        opened.sort();
+        QCOMPARE(offered, opened);
         const QStringList log = logMessages();
         if (moduleId.isEmpty()) {
             QVERIFY(log.isEmpty());

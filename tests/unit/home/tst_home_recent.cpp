@@ -386,6 +386,64 @@ private slots:
         QCOMPARE(shownNames(table), QStringList{"b.odt"});
     }
 
+    // The row commands are actions of the table, the very ones its menu offers: each is enabled
+    // only when it has something to act on, and the row commands act on the current row.
+    void rowCommandsAreActions()
+    {
+        RecentTable table;
+        QAction *open = table.findChild<QAction *>(QStringLiteral("actionRecentOpen"));
+        QAction *folder = table.findChild<QAction *>(QStringLiteral("actionRecentOpenFolder"));
+        QAction *remove = table.findChild<QAction *>(QStringLiteral("actionRecentRemove"));
+        QAction *removeMissing = table.findChild<QAction *>(QStringLiteral("actionRecentRemoveMissing"));
+        QAction *clear = table.findChild<QAction *>(QStringLiteral("actionRecentClear"));
+        for (QAction *action : {open, folder, remove, removeMissing, clear}) {
+            QVERIFY(action);
+            QVERIFY(!action->statusTip().isEmpty());
+            QVERIFY(action->icon().isNull()); // a menu widens for icons even where it hides them
+            QVERIFY(!action->isEnabled()); // an empty list has nothing to act on
+        }
+        QCOMPARE(remove->shortcut(), QKeySequence(QKeySequence::Delete));
+        QVERIFY(!remove->isShortcutVisibleInContextMenu()); // the row menu stays words only
+
+        RecentRow present;
+        present.path = m_docs + QStringLiteral("/a.docx");
+        present.name = QStringLiteral("a.docx");
+        present.moduleId = QStringLiteral("TavrinWrite.exe");
+        RecentRow gone = present;
+        gone.path = m_docs + QStringLiteral("/gone.odt");
+        gone.name = QStringLiteral("gone.odt");
+        gone.missing = true;
+        table.setRows({present, gone});
+        QStringList asked;
+        connect(&table, &RecentTable::openRequested, this, [&asked](const RecentRow &row) { asked << "open " + row.name; });
+        connect(&table, &RecentTable::openFolderRequested, this,
+                [&asked](const RecentRow &row) { asked << "folder " + row.name; });
+        connect(&table, &RecentTable::removeRequested, this,
+                [&asked](const RecentRow &row) { asked << "remove " + row.name; });
+        connect(&table, &RecentTable::removeMissingRequested, this, [&asked] { asked << "remove missing"; });
+        connect(&table, &RecentTable::clearRequested, this, [&asked] { asked << "clear"; });
+
+        table.setCurrentCell(1, 0);
+        QVERIFY(open->isEnabled() && remove->isEnabled() && removeMissing->isEnabled() && clear->isEnabled());
+        QVERIFY(!folder->isEnabled()); // a missing file has no folder to show
+        remove->trigger();
+        open->trigger();
+        table.setCurrentCell(0, 0);
+        QVERIFY(folder->isEnabled());
+        folder->trigger();
+        removeMissing->trigger();
+        clear->trigger();
+        QCOMPARE(asked, QStringList({"remove gone.odt", "open gone.odt", "folder a.docx", "remove missing", "clear"}));
+
+        const std::unique_ptr<QMenu> menu(table.menuForRow(1));
+        QVERIFY(menu);
+        QCOMPARE(table.currentRow(), 1); // the menu's row commands act on its row
+        for (QAction *action : {open, folder, remove, removeMissing, clear})
+            QVERIFY(menu->actions().contains(action));
+        table.setRows({present});
+        QVERIFY(!removeMissing->isEnabled());
+    }
+
     // A click on a row gives the table the focus: Enter then opens that row, not the tile that had
     // the focus before.
     void enterOpensTheClickedRow()
