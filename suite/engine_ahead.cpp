@@ -61,12 +61,14 @@ bool EngineAhead::launch()
 void EngineAhead::watch()
 {
     if (platform::processRunning(m_started)) {
-        if (m_instance == 0) {
-            // The engine restarts itself once on a new profile; the starter stays and waits for it.
+        // The engine restarts itself once on a new profile; its starter stays and waits for it.
+        if (m_instance == 0 || !platform::processRunning(m_instance)) {
             const EngineProfile profile = m_session.profile();
-            m_instance = platform::engineOnProfile(profileArgument(profile.root), profile.lockFile);
-            if (m_instance != 0) {
-                m_policy.noteStarted();
+            const long long found = platform::engineOnProfile(profileArgument(profile.root), profile.lockFile);
+            if (found != 0 && found != m_instance) {
+                if (m_instance == 0)
+                    m_policy.noteStarted();
+                m_instance = found;
                 emit logLine(QStringLiteral("The engine started ahead runs as process %1.").arg(m_instance));
                 emit instanceReady(m_instance);
             }
