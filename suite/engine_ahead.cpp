@@ -78,6 +78,15 @@ void EngineAhead::watch()
     m_watch->stop();
     m_started = 0;
     m_instance = 0;
+    // A request that came while ours was still starting may have made an instance of its own,
+    // which ours then gave way to: the profile has its warm engine, just not one of ours.
+    const EngineProfile profile = m_session.profile();
+    if (const long long other = platform::engineOnProfile(profileArgument(profile.root), profile.lockFile)) {
+        emit logLine(QStringLiteral("The engine started ahead gave way to process %1, which the launcher did not "
+                                    "start and leaves running.")
+                         .arg(other));
+        return;
+    }
     const AheadDecision decision = m_policy.afterDeath();
     emit logLine(decision.logLine);
     if (decision.start)
