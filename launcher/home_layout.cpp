@@ -1,7 +1,6 @@
 #include "home_window.h"
 
 #include "activation_keys.h"
-#include "fallback_faces.h"
 #include "home_templates.h"
 #include "label_activation.h"
 #include "launch_map.h"
@@ -12,6 +11,7 @@
 #include "launch_log.h"
 #include "look.h"
 #include "look_palette.h"
+#include "pictograph.h"
 #include "sweep_owner.h"
 
 #include <QAbstractItemView>
@@ -62,16 +62,20 @@ QLabel *sectionTitle(const QString &text)
 // The home screen, built once by the constructor.
 void HomeWindow::buildUi()
 {
+    using tavrin::look::Pictograph;
     struct SItem
     {
         QString label;
         QString key;
+        Pictograph pictograph = Pictograph::Home; // none on a separator
     };
     struct QA
     {
         QString label;
         QString key;
+        Pictograph pictograph = Pictograph::Home;
     };
+    const QColor pictographColour = colour(Colour::NightText);
 
     // Built from the outside in: each widget joins the styled tree once, when it is added to
     // its layout, instead of being restyled every time a finished subtree moves into a new parent.
@@ -149,20 +153,20 @@ void HomeWindow::buildUi()
 
     // Sidebar.
     const SItem sidebarItems[] = {
-        {QStringLiteral("\u2302  Home"), QStringLiteral("home")},
-        {QStringLiteral("+  New"), QStringLiteral("new")},
-        {QStringLiteral("\u2630  Open"), QStringLiteral("open")},
-        {QStringLiteral("\u29D7  Recent Files"), QStringLiteral("recent")},
+        {QStringLiteral("Home"), QStringLiteral("home"), Pictograph::Home},
+        {QStringLiteral("New"), QStringLiteral("new"), Pictograph::New},
+        {QStringLiteral("Open"), QStringLiteral("open"), Pictograph::Open},
+        {QStringLiteral("Recent Files"), QStringLiteral("recent"), Pictograph::Recent},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u2399  Print"), QStringLiteral("print")},
-        {QStringLiteral("\u21A4  Export to PDF"), QStringLiteral("export_pdf")},
-        {QStringLiteral("\u21A4  Export to DOCX"), QStringLiteral("export_docx")},
+        {QStringLiteral("Print"), QStringLiteral("print"), Pictograph::Print},
+        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf"), Pictograph::Export},
+        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx"), Pictograph::Export},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u2699  Settings"), QStringLiteral("settings")},
-        {QStringLiteral("?  Help"), QStringLiteral("help")},
-        {QStringLiteral("\u24D8  About TAVRIN"), QStringLiteral("about")},
+        {QStringLiteral("Settings"), QStringLiteral("settings"), Pictograph::Settings},
+        {QStringLiteral("Help"), QStringLiteral("help"), Pictograph::Help},
+        {QStringLiteral("About TAVRIN"), QStringLiteral("about"), Pictograph::About},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u23FB  Exit"), QStringLiteral("exit")},
+        {QStringLiteral("Exit"), QStringLiteral("exit"), Pictograph::Exit},
     };
     m_sidebar = new QListWidget;
     body->addWidget(m_sidebar);
@@ -178,27 +182,12 @@ void HomeWindow::buildUi()
         if (entry.key == QLatin1String("sep")) {
             item->setFlags(Qt::NoItemFlags);
             item->setSizeHint(QSize(0, 10));
+        } else {
+            item->setIcon(tavrin::look::pictographIcon(entry.pictograph, pictographColour, Qt::white));
         }
     }
-    // Several pictographs come from fallback fonts, which Qt searches anew for every size of a font.
-    // The search runs once here, in the window's font, which the quick actions below share with it;
-    // the sidebar's own size is then told where it found them.
-    QString sidebarText;
-    for (const SItem &entry : sidebarItems)
-        sidebarText += entry.label;
-    const tavrin::FallbackFaces sidebarFaces = tavrin::fallbackFaces(font(), sidebarText);
-    if (!sidebarFaces.faces.isEmpty())
-        m_sidebar->setFont(tavrin::withFallbackFaces(sidebarFaces));
-    // Some pictographs come from fallback fonts with taller lines than the text font, which would
-    // make their rows taller than the rest; every entry gets the height of a plain text row ("+  New",
-    // whose characters are all in the text font). Only that row is measured: the others would load
-    // the fallback faces at the sidebar's size before the first paint needs them.
-    m_sidebar->ensurePolished();
-    const int entryHeight = m_sidebar->sizeHintForRow(1);
-    for (int row = 0; row < m_sidebar->count(); ++row) {
-        if (m_sidebar->item(row)->flags() != Qt::NoItemFlags)
-            m_sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
-    }
+    // The pictographs at the text's size: drawn, so no font is searched for them.
+    m_sidebar->setIconSize(QSize(16, 16));
     m_sidebar->setCurrentRow(0);
     auto runEntry = [this](QListWidgetItem *item) {
         const QString key = item ? item->data(Qt::UserRole).toString() : QString();
@@ -288,10 +277,10 @@ void HomeWindow::buildUi()
 
     rightColumn->addWidget(sectionTitle(QStringLiteral("Quick Actions")));
     const QA quickActions[] = {
-        {QStringLiteral("+\nNew"), QStringLiteral("new")},
-        {QStringLiteral("\u2630\nOpen"), QStringLiteral("open")},
-        {QStringLiteral("\u2399\nPrint"), QStringLiteral("print")},
-        {QStringLiteral("\u21A4\nExport"), QStringLiteral("export")},
+        {QStringLiteral("New"), QStringLiteral("new"), Pictograph::New},
+        {QStringLiteral("Open"), QStringLiteral("open"), Pictograph::Open},
+        {QStringLiteral("Print"), QStringLiteral("print"), Pictograph::Print},
+        {QStringLiteral("Export"), QStringLiteral("export"), Pictograph::Export},
     };
     auto *quickGrid = new QGridLayout;
     quickGrid->setSpacing(10);
@@ -299,6 +288,8 @@ void HomeWindow::buildUi()
     int index = 0;
     for (const QA &action : quickActions) {
         auto *button = new QPushButton(action.label);
+        button->setIcon(tavrin::look::pictographIcon(action.pictograph, pictographColour, pictographColour));
+        button->setIconSize(QSize(22, 22));
         quickGrid->addWidget(button, index / 2, index % 2);
         button->setAccessibleName(tavrin::plainLabel(action.label));
         button->setFocusPolicy(Qt::TabFocus);
