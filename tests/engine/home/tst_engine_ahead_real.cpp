@@ -85,8 +85,10 @@ private slots:
     {
         test::RealLauncher launcher;
         QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
-        const qint64 engine = readyEngine();
-        QVERIFY2(engine != 0, "no engine on the suite profile took requests");
+        // The engine on the suite profile, once it listens for the requests of later starts.
+        qint64 engine = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
+                                 test::kEngineTimeoutMs);
 
         launcher.stop();
         // The engine and its starter both end: nothing runs on the suite profile any more.
@@ -100,8 +102,10 @@ private slots:
     {
         test::RealLauncher launcher;
         QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
-        const qint64 engine = readyEngine();
-        QVERIFY2(engine != 0, "no engine on the suite profile took requests");
+        // The engine on the suite profile, once it listens for the requests of later starts.
+        qint64 engine = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
+                                 test::kEngineTimeoutMs);
         QVERIFY2(readArguments(engine).contains(QByteArray("--nodefault")), readArguments(engine).constData());
         QCOMPARE(visibleWindowsOf(engine), QStringList());
 
@@ -142,20 +146,6 @@ private:
     {
         QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
         return cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
-    }
-
-    // The engine on the suite profile once it listens for the requests of later starts.
-    qint64 readyEngine() const
-    {
-        qint64 engine = 0;
-        QDeadlineTimer deadline(test::kEngineTimeoutMs);
-        while (!deadline.hasExpired()) {
-            engine = engineOnSuiteProfile();
-            if (engine != 0 && listensOnOfficePipe(engine))
-                return engine;
-            QTest::qWait(100);
-        }
-        return 0;
     }
 
     QByteArray log() const
