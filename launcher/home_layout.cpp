@@ -51,8 +51,7 @@ void setFontSize(QWidget *widget, int pointSize, bool bold)
 QLabel *sectionTitle(const QString &text)
 {
     auto *label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; border-left: 3px solid %2; padding-left: 8px; }")
-                             .arg(hex(Colour::GoldText), hex(Colour::Gold)));
+    label->setProperty("role", QStringLiteral("section"));
     setFontSize(label, 13, true);
     return label;
 }
@@ -81,7 +80,26 @@ void HomeWindow::buildUi()
     // its layout, instead of being restyled every time a finished subtree moves into a new parent.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
-    central->setStyleSheet(tavrin::look::nightSheet());
+    // One sheet for the whole screen: a sheet of a widget's own is parsed and matched apart for
+    // that widget and everything in it.
+    const QString homeRules = QStringLiteral(
+        "#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, stop:0.5 %2, stop:1 %3); }\n"
+        "QLabel#homeTagline { color: %4; }\n"
+        "QFrame#homeGoldRule { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %5, stop:0.3 %6, "
+        "stop:0.7 %6, stop:1 %5); }\n"
+        "QLabel[role=\"section\"] { color: %7; border-left: 3px solid %6; padding-left: 8px; }\n"
+        "#recentPanel { background: %8; border: 1px solid %9; border-radius: 10px; }\n"
+        "QLabel#viewAllRecent { color: %6; border: 1px solid transparent; border-radius: 4px; }\n"
+        "QLabel#viewAllRecent:focus { border-color: %6; }\n"
+        "QTableWidget:focus { border-color: %10; }\n"
+        "#homeRight { background: %11; }\n"
+        "QPushButton[role=\"exportOption\"] { text-align: left; padding-left: 16px; }\n"
+        "QPushButton[role=\"exportOption\"]:focus { padding-left: 15px; }\n")
+        .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd), hex(Colour::GoldTagline),
+             hex(Colour::GoldDeep), hex(Colour::Gold), hex(Colour::GoldText), hex(Colour::NightPanel),
+             hex(Colour::NightPanelLine))
+        .arg(hex(Colour::FocusRing), hex(Colour::NightSide));
+    central->setStyleSheet(tavrin::look::nightSheet() + homeRules);
     setCentralWidget(central);
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
@@ -92,9 +110,6 @@ void HomeWindow::buildUi()
     header->setFixedHeight(110);
     header->setAutoFillBackground(true);
     header->setObjectName(QStringLiteral("homeHeader"));
-    header->setStyleSheet(QStringLiteral("#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
-                                         "stop:0.5 %2, stop:1 %3); }")
-                              .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd)));
     root->addWidget(header);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(24, 10, 24, 10);
@@ -122,15 +137,13 @@ void HomeWindow::buildUi()
     auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
                                               "\u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
-    tagline->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(hex(Colour::GoldTagline)));
+    tagline->setObjectName(QStringLiteral("homeTagline"));
     tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;
     goldRule->setFixedHeight(2);
-    goldRule->setStyleSheet(QStringLiteral("QFrame { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
-                                           "stop:0.3 %2, stop:0.7 %2, stop:1 %1); }")
-                                .arg(hex(Colour::GoldDeep), hex(Colour::Gold)));
+    goldRule->setObjectName(QStringLiteral("homeGoldRule"));
     root->addWidget(goldRule);
 
     // The body scrolls when the window is smaller than the layout (small screens, large scaling);
@@ -222,8 +235,6 @@ void HomeWindow::buildUi()
     auto *recentPanel = new QFrame;
     // By name: a rule without a selector would reach the row menu and the labels inside.
     recentPanel->setObjectName(QStringLiteral("recentPanel"));
-    recentPanel->setStyleSheet(QStringLiteral("#recentPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                                   .arg(hex(Colour::NightPanel), hex(Colour::NightPanelLine)));
     centre->addWidget(recentPanel);
     auto *recentColumn = new QVBoxLayout(recentPanel);
     recentColumn->setContentsMargins(16, 12, 16, 12);
@@ -236,9 +247,7 @@ void HomeWindow::buildUi()
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
     // The transparent border keeps the label's place; it turns amber while the label has focus.
-    viewAll->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid transparent; border-radius: 4px; }"
-                                          "QLabel:focus { border-color: %1; }")
-                               .arg(hex(Colour::Gold)));
+    viewAll->setObjectName(QStringLiteral("viewAllRecent"));
     viewAll->setAccessibleName(QStringLiteral("View all recent files"));
     connect(new LabelActivation(viewAll), &LabelActivation::activated, this, [this] { showRecentDialog(); });
 
@@ -246,7 +255,6 @@ void HomeWindow::buildUi()
     m_recentTable = new RecentTable;
     recentColumn->addWidget(m_recentTable);
     m_recentTable->setFocusPolicy(Qt::StrongFocus);
-    m_recentTable->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: %1; }").arg(hex(Colour::FocusRing)));
     m_recentTable->setFixedHeight(190);
     // The dates are short; show them whole instead of elided at the default section width.
     m_recentTable->fitDateColumn();
@@ -269,7 +277,6 @@ void HomeWindow::buildUi()
     auto *right = new QWidget;
     right->setFixedWidth(340);
     right->setObjectName(QStringLiteral("homeRight"));
-    right->setStyleSheet(QStringLiteral("#homeRight { background: %1; }").arg(hex(Colour::NightSide)));
     body->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(16, 20, 20, 20);
@@ -321,8 +328,7 @@ void HomeWindow::buildUi()
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true);
         button->setMinimumHeight(52);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
+        button->setProperty("role", QStringLiteral("exportOption"));
         const QString key = option.key;
         connect(button, &QPushButton::clicked, this, [this, key] { onSidebarAction(key); });
     }
