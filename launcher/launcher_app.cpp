@@ -1,8 +1,11 @@
 #include "launcher_app.h"
 
+#include "ahead_start.h"
+#include "engine_ahead.h"
 #include "home_window.h"
 #include "look.h"
 #include "suite_identity.h"
+#include "stop_requests.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,9 +29,17 @@ int runLauncher(int argc, char **argv)
 {
     QApplication app(argc, argv);
     applyLauncherIdentity(app);
+    if (app.arguments().contains(QStringLiteral("--start-engine")))
+        return startEngineAheadAlone();
     HomeWindow window;
+    EngineAhead *ahead = engineAheadAfterFirstPaint(&window);
+    // A session's end or a stop request quits like a close, so nothing started ahead is left behind.
+    platform::StopRequests stops;
+    QObject::connect(&stops, &platform::StopRequests::requested, &app, &QCoreApplication::quit);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    ahead->finish();
+    return status;
 }
 
 } // namespace tavrin

@@ -11,4 +11,11 @@ namespace tavrin::platform {
 // platform without a registry (nothing is read there: no file stands in for the key).
 std::wstring readSuiteSofficePath();
 
+// The per-user sign-in start list: string value `name` under
+// HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run, holding a command line.
+// Writing and removing report success; without a registry they do nothing and report false.
+bool writeUserRunValue(const std::wstring &name, const std::wstring &commandLine);
+bool removeUserRunValue(const std::wstring &name);
+std::wstring readUserRunValue(const std::wstring &name);
+
 } // namespace tavrin::platform

@@ -9,4 +9,19 @@ std::wstring readSuiteSofficePath()
     return {};
 }
 
+bool writeUserRunValue(const std::wstring &, const std::wstring &)
+{
+    return false;
+}
+
+bool removeUserRunValue(const std::wstring &)
+{
+    return false;
+}
+
+std::wstring readUserRunValue(const std::wstring &)
+{
+    return {};
+}
+
 } // namespace tavrin::platform

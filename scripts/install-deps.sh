@@ -8,7 +8,7 @@ what=${1:-run}
 
 run_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
-fonts-dejavu-core fonts-noto-core fonts-symbola
+fonts-dejavu-core fonts-noto-core
 libreoffice-writer libreoffice-calc libreoffice-impress
 xvfb xauth openbox x11-utils chromium"
 test_packages="wmctrl xdotool poppler-utils"

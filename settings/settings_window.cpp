@@ -2,6 +2,7 @@
 
 #include "companion_identity.h"
 #include "companion_window.h"
+#include "engine_ahead_switches.h"
 #include "engine_session.h"
 #include "look_palette.h"
 #include "question_box.h"
@@ -75,6 +76,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     auto *reset = companionButton(QStringLiteral("&Reset Engine Profile..."), QStringLiteral("Reset engine profile"),
                              engineBox);
     engineForm->addRow(QString(), reset);
+    auto *aheadSwitches = new EngineAheadSwitches(applicationDir, engineBox);
+    engineForm->addRow(QStringLiteral("Start-up:"), aheadSwitches);
     layout->addWidget(engineBox);
 
     auto *dataBox = new QGroupBox(QStringLiteral("Data"), central);
@@ -111,6 +114,7 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
             m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogPath()));
     });
     connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetProfile);
+    connect(aheadSwitches, &EngineAheadSwitches::problem, m_status, &QLabel::setText);
     connect(clearRecent, &QPushButton::clicked, this, &SettingsWindow::clearRecentLists);
     refresh();
 }

@@ -100,6 +100,33 @@ EngineStartResult EngineSession::startVisible(const VisibleStartRequest &request
     return result;
 }
 
+QStringList EngineSession::aheadArguments(const QString &profileRoot)
+{
+    // "--nodefault" opens no window; "--invisible" or "--headless" would also hide every
+    // window a later request asks that instance for.
+    return QStringList{QStringLiteral("--nodefault")} << visibleSwitches() << profileArgument(profileRoot);
+}
+
+EngineStartPlan EngineSession::planAheadStart() const
+{
+    EngineStartPlan plan;
+    if (!isAvailable()) {
+        plan.failure = missingEngineText();
+        return plan;
+    }
+    const EngineProfile suiteProfile = profile();
+    const ProfilePreparation preparation = prepareEngineProfile(suiteProfile, m_finding.path);
+    plan.logLines = preparationLogLines(suiteProfile, preparation);
+    if (!preparation.usable) {
+        plan.failure = QStringLiteral("The suite profile cannot be used: %1").arg(preparation.problem);
+        return plan;
+    }
+    plan.program = m_finding.path;
+    plan.arguments = aheadArguments(suiteProfile.root);
+    plan.workingDirectory = QFileInfo(m_finding.path).absolutePath();
+    return plan;
+}
+
 EngineRoute EngineSession::jobRoute(const QString &privateProfileRoot) const
 {
     const EngineProfile suiteProfile = profile();

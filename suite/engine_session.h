@@ -81,6 +81,12 @@ public:
     // Plans and carries out a visible start, detached; a running suite instance takes it over.
     EngineStartResult startVisible(const VisibleStartRequest &request) const;
 
+    // The start ahead on `profileRoot`: an instance with no window at all that later visible
+    // starts on the same profile hand their requests to. Pure.
+    static QStringList aheadArguments(const QString &profileRoot);
+    // Prepares the suite profile and computes the start ahead; fails when the profile is unusable.
+    EngineStartPlan planAheadStart() const;
+
     // The route for a job starting now: the suite instance when one runs, otherwise a private
     // profile at `privateProfileRoot`.
     EngineRoute jobRoute(const QString &privateProfileRoot) const;

@@ -127,7 +127,10 @@ int main(int argc, char **argv)
         std::printf("median %-10s start to first paint %6.1f ms, processor %6.1f ms, peak RSS %6.0f KiB\n", probe.name,
                     probe.medianMs(), probe.medianCpu(), probe.medianRss());
     }
-    std::printf("ratio start-up time  launcher/bare = %.2f  (goal <= 1.30)\n",
+    // The honest reference: a window that paints the same words with no widget at all.
+    std::printf("ratio start-up time  launcher/home texts = %.2f  (goal <= 1.15)\n",
+                launcherProbe.medianMs() / probes[2].medianMs());
+    std::printf("ratio start-up time  launcher/bare = %.2f\n",
                 launcherProbe.medianMs() / bareProbe.medianMs());
     std::printf("ratio processor time launcher/bare = %.2f  (the same start, less sensitive to machine load)\n",
                 launcherProbe.medianCpu() / bareProbe.medianCpu());

@@ -39,8 +39,7 @@ void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions)
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true);
         button->setMinimumHeight(52);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { text-align: left; padding-left: 16px; } QPushButton:focus { padding-left: 15px; }"));
+        button->setProperty("role", QStringLiteral("exportOption"));
         plugAction(button, actions.command(option.key));
     }
 }

@@ -33,29 +33,30 @@ HomeAction homeAction(const QString &key)
 
 QList<HomeCommand> homeCommands()
 {
-    const auto command = [](const char *key, const char *objectName, const char *text, const QString &glyph,
+    using look::Pictograph;
+    const auto command = [](const char *key, const char *objectName, const char *text, Pictograph pictograph,
                             const char *statusTip, QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey) {
-        return HomeCommand{QString::fromLatin1(key),   QString::fromLatin1(objectName), QString::fromLatin1(text), glyph,
+        return HomeCommand{QString::fromLatin1(key),   QString::fromLatin1(objectName), QString::fromLatin1(text), pictograph,
                            QString::fromLatin1(statusTip), standardKey};
     };
     return {
-        command("new", "actionNew", "New", QStringLiteral("+"), "Start a new document in TAVRIN Writer",
+        command("new", "actionNew", "New", Pictograph::New, "Start a new document in TAVRIN Writer",
                 QKeySequence::New),
-        command("open", "actionOpen", "Open", QStringLiteral("\u2630"), "Open a document", QKeySequence::Open),
-        command("recent", "actionRecentFiles", "Recent Files", QStringLiteral("\u29D7"),
+        command("open", "actionOpen", "Open", Pictograph::Open, "Open a document", QKeySequence::Open),
+        command("recent", "actionRecentFiles", "Recent Files", Pictograph::Recent,
                 "Show every recent document"),
-        command("print", "actionPrint", "Print", QStringLiteral("\u2399"), "Print documents in TAVRIN Print Center",
+        command("print", "actionPrint", "Print", Pictograph::Print, "Print documents in TAVRIN Print Center",
                 QKeySequence::Print),
-        command("export_pdf", "actionExportPdf", "Export to PDF", QStringLiteral("\u21A4"),
+        command("export_pdf", "actionExportPdf", "Export to PDF", Pictograph::Export,
                 "Convert documents to PDF in TAVRIN Export"),
-        command("export_docx", "actionExportDocx", "Export to DOCX", QStringLiteral("\u21A4"),
+        command("export_docx", "actionExportDocx", "Export to DOCX", Pictograph::Export,
                 "Convert documents to DOCX in TAVRIN Export"),
-        command("export", "actionExport", "Export", QStringLiteral("\u21A4"),
+        command("export", "actionExport", "Export", Pictograph::Export,
                 "Convert documents in TAVRIN Export"),
-        command("settings", "actionSettings", "Settings", QStringLiteral("\u2699"), "Open TAVRIN Settings"),
-        command("help", "actionHelp", "Help", QStringLiteral("?"), "How to use the home screen"),
-        command("about", "actionAbout", "About TAVRIN", QStringLiteral("\u24D8"), "About TAVRIN Meridel"),
-        command("exit", "actionExit", "Exit", QStringLiteral("\u23FB"), "Close TAVRIN Meridel"),
+        command("settings", "actionSettings", "Settings", Pictograph::Settings, "Open TAVRIN Settings"),
+        command("help", "actionHelp", "Help", Pictograph::Help, "How to use the home screen"),
+        command("about", "actionAbout", "About TAVRIN", Pictograph::About, "About TAVRIN Meridel"),
+        command("exit", "actionExit", "Exit", Pictograph::Exit, "Close TAVRIN Meridel"),
     };
 }
 

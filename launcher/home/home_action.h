@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictograph.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -36,7 +38,7 @@ struct HomeCommand
     QString key;        // what homeAction() carries out
     QString objectName; // the action's name, by which it is found
     QString text;       // plain words
-    QString glyph;      // the pictograph drawn on its icon
+    look::Pictograph pictograph; // drawn on its icon
     QString statusTip;
     // The window-wide shortcut; only the ones the help box names, so the keyboard stays as it was.
     QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;

@@ -1,6 +1,7 @@
 #include "home_action_set.h"
 
 #include "glyph_icon.h"
+#include "pictograph.h"
 #include "home_action.h"
 #include "look_palette.h"
 #include "module_tile.h"
@@ -15,7 +16,7 @@ HomeActionSet::HomeActionSet(QWidget *window)
 {
     const QColor ink = look::colour(look::Colour::NightText);
     for (const HomeCommand &command : homeCommands()) {
-        auto *action = new QAction(look::glyphIcon(command.glyph, ink), command.text, this);
+        auto *action = new QAction(look::pictographIcon(command.pictograph, ink, Qt::white), command.text, this);
         action->setObjectName(command.objectName);
         action->setStatusTip(command.statusTip);
         if (command.standardKey != QKeySequence::UnknownKey) {

@@ -16,17 +16,11 @@ namespace tavrin {
 
 void buildHomeHeader(QVBoxLayout *root)
 {
-    using look::Colour;
-    using look::hex;
-
     // Header: logo on the left, the suite's name and tagline on the right.
     auto *header = new QWidget;
     header->setFixedHeight(110);
     header->setAutoFillBackground(true);
     header->setObjectName(QStringLiteral("homeHeader"));
-    header->setStyleSheet(QStringLiteral("#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
-                                         "stop:0.5 %2, stop:1 %3); }")
-                              .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd)));
     root->addWidget(header);
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(24, 10, 24, 10);
@@ -54,15 +48,13 @@ void buildHomeHeader(QVBoxLayout *root)
     auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
                                               "\u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
-    tagline->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(hex(Colour::GoldTagline)));
+    tagline->setObjectName(QStringLiteral("homeTagline"));
     tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;
     goldRule->setFixedHeight(2);
-    goldRule->setStyleSheet(QStringLiteral("QFrame { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, "
-                                           "stop:0.3 %2, stop:0.7 %2, stop:1 %1); }")
-                                .arg(hex(Colour::GoldDeep), hex(Colour::Gold)));
+    goldRule->setObjectName(QStringLiteral("homeGoldRule"));
     root->addWidget(goldRule);
 }
 

@@ -1,8 +1,9 @@
 #include "home_sidebar.h"
 
 #include "activation_keys.h"
-#include "fallback_faces.h"
 #include "home_action_set.h"
+#include "look_palette.h"
+#include "pictograph.h"
 #include "plain_label.h"
 
 #include <QAction>
@@ -11,7 +12,7 @@
 
 namespace tavrin {
 
-QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, const HomeActionSet &actions)
+QListWidget *buildHomeSidebar(QHBoxLayout *body, const HomeActionSet &actions)
 {
     struct SItem
     {
@@ -19,20 +20,20 @@ QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, const 
         QString key;
     };
     const SItem sidebarItems[] = {
-        {QStringLiteral("\u2302  Home"), QStringLiteral("home")},
-        {QStringLiteral("+  New"), QStringLiteral("new")},
-        {QStringLiteral("\u2630  Open"), QStringLiteral("open")},
-        {QStringLiteral("\u29D7  Recent Files"), QStringLiteral("recent")},
+        {QStringLiteral("Home"), QStringLiteral("home")},
+        {QStringLiteral("New"), QStringLiteral("new")},
+        {QStringLiteral("Open"), QStringLiteral("open")},
+        {QStringLiteral("Recent Files"), QStringLiteral("recent")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u2399  Print"), QStringLiteral("print")},
-        {QStringLiteral("\u21A4  Export to PDF"), QStringLiteral("export_pdf")},
-        {QStringLiteral("\u21A4  Export to DOCX"), QStringLiteral("export_docx")},
+        {QStringLiteral("Print"), QStringLiteral("print")},
+        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf")},
+        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u2699  Settings"), QStringLiteral("settings")},
-        {QStringLiteral("?  Help"), QStringLiteral("help")},
-        {QStringLiteral("\u24D8  About TAVRIN"), QStringLiteral("about")},
+        {QStringLiteral("Settings"), QStringLiteral("settings")},
+        {QStringLiteral("Help"), QStringLiteral("help")},
+        {QStringLiteral("About TAVRIN"), QStringLiteral("about")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("\u23FB  Exit"), QStringLiteral("exit")},
+        {QStringLiteral("Exit"), QStringLiteral("exit")},
     };
     auto *sidebar = new QListWidget;
     body->addWidget(sidebar);
@@ -45,32 +46,19 @@ QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, const 
         auto *item = new QListWidgetItem(entry.label, sidebar);
         item->setData(Qt::UserRole, entry.key);
         item->setData(Qt::AccessibleTextRole, plainLabel(entry.label));
-        if (const QAction *action = actions.command(entry.key))
+        if (const QAction *action = actions.command(entry.key)) {
             item->setData(Qt::StatusTipRole, action->statusTip());
+            item->setIcon(action->icon());
+        } else if (entry.key == QLatin1String("home")) {
+            item->setIcon(look::pictographIcon(look::Pictograph::Home, look::colour(look::Colour::NightText), Qt::white));
+        }
         if (entry.key == QLatin1String("sep")) {
             item->setFlags(Qt::NoItemFlags);
             item->setSizeHint(QSize(0, 10));
         }
     }
-    // Several pictographs come from fallback fonts, which Qt searches anew for every size of a font.
-    // The search runs once here, in the window's font, which the quick actions share with it; the
-    // sidebar's own size is then told where it found them.
-    QString sidebarText;
-    for (const SItem &entry : sidebarItems)
-        sidebarText += entry.label;
-    const FallbackFaces sidebarFaces = fallbackFaces(windowFont, sidebarText);
-    if (!sidebarFaces.faces.isEmpty())
-        sidebar->setFont(withFallbackFaces(sidebarFaces));
-    // Some pictographs come from fallback fonts with taller lines than the text font, which would
-    // make their rows taller than the rest; every entry gets the height of a plain text row ("+  New",
-    // whose characters are all in the text font). Only that row is measured: the others would load
-    // the fallback faces at the sidebar's size before the first paint needs them.
-    sidebar->ensurePolished();
-    const int entryHeight = sidebar->sizeHintForRow(1);
-    for (int row = 0; row < sidebar->count(); ++row) {
-        if (sidebar->item(row)->flags() != Qt::NoItemFlags)
-            sidebar->item(row)->setSizeHint(QSize(0, entryHeight));
-    }
+    // The pictographs at the text's size: drawn, so no font is searched for them.
+    sidebar->setIconSize(QSize(16, 16));
     sidebar->setCurrentRow(0);
     // "Home" and the separators carry no command: the home screen is the only screen.
     auto runEntry = [&actions](QListWidgetItem *item) {

@@ -9,6 +9,6 @@ namespace tavrin {
 
 // The home screen's sidebar, added to `body`: an entry triggers its command's action when clicked
 // or activated from the keyboard. `windowFont` is the font the fallback faces are looked up in.
-QListWidget *buildHomeSidebar(QHBoxLayout *body, const QFont &windowFont, const HomeActionSet &actions);
+QListWidget *buildHomeSidebar(QHBoxLayout *body, const HomeActionSet &actions);
 
 } // namespace tavrin

@@ -118,13 +118,43 @@ RecentDialog *HomeWindow::showRecentDialog()
     return m_recent->showDialog();
 }
 
+namespace {
+
+// The home screen's own rules, by object name and role, beside the shared night sheet.
+QString homeSheet()
+{
+    using look::Colour;
+    using look::hex;
+    return QStringLiteral(
+               "#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, stop:0.5 %2, stop:1 %3); }\n"
+               "QLabel#homeTagline { color: %4; }\n"
+               "QFrame#homeGoldRule { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %5, stop:0.3 %6, "
+               "stop:0.7 %6, stop:1 %5); }\n"
+               "QLabel[role=\"section\"] { color: %7; border-left: 3px solid %6; padding-left: 8px; }\n"
+               "#recentPanel { background: %8; border: 1px solid %9; border-radius: 10px; }\n"
+               "QLabel#viewAllRecent { color: %6; border: 1px solid transparent; border-radius: 4px; }\n"
+               "QLabel#viewAllRecent:focus { border-color: %6; }\n"
+               "QTableWidget:focus { border-color: %10; }\n"
+               "#homeRight { background: %11; }\n"
+               "QPushButton[role=\"exportOption\"] { text-align: left; padding-left: 16px; }\n"
+               "QPushButton[role=\"exportOption\"]:focus { padding-left: 15px; }\n")
+        .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd), hex(Colour::GoldTagline),
+             hex(Colour::GoldDeep), hex(Colour::Gold), hex(Colour::GoldText), hex(Colour::NightPanel),
+             hex(Colour::NightPanelLine))
+        .arg(hex(Colour::FocusRing), hex(Colour::NightSide));
+}
+
+} // namespace
+
 void HomeWindow::buildUi()
 {
     // Built from the outside in: each widget joins the styled tree once, when it is added to
     // its layout, instead of being restyled every time a finished subtree moves into a new parent.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
-    central->setStyleSheet(look::nightSheet());
+    // One sheet for the whole screen: a sheet of a widget's own is parsed and matched apart for
+    // that widget and everything in it.
+    central->setStyleSheet(look::nightSheet() + homeSheet());
     setCentralWidget(central);
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +180,7 @@ void HomeWindow::buildUi()
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
 
-    m_sidebar = buildHomeSidebar(body, font(), *m_actions);
+    m_sidebar = buildHomeSidebar(body, *m_actions);
 
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
@@ -167,7 +197,6 @@ void HomeWindow::buildUi()
     auto *right = new QWidget;
     right->setFixedWidth(340);
     right->setObjectName(QStringLiteral("homeRight"));
-    right->setStyleSheet(QStringLiteral("#homeRight { background: %1; }").arg(look::hex(look::Colour::NightSide)));
     body->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(16, 20, 20, 20);

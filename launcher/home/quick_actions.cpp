@@ -5,6 +5,7 @@
 #include "home_action_set.h"
 #include "section_title.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,10 +22,10 @@ void buildQuickActions(QVBoxLayout *column, const HomeActionSet &actions)
     };
     column->addWidget(sectionTitle(QStringLiteral("Quick Actions")));
     const QA quickActions[] = {
-        {QStringLiteral("+\nNew"), QStringLiteral("new")},
-        {QStringLiteral("\u2630\nOpen"), QStringLiteral("open")},
-        {QStringLiteral("\u2399\nPrint"), QStringLiteral("print")},
-        {QStringLiteral("\u21A4\nExport"), QStringLiteral("export")},
+        {QStringLiteral("New"), QStringLiteral("new")},
+        {QStringLiteral("Open"), QStringLiteral("open")},
+        {QStringLiteral("Print"), QStringLiteral("print")},
+        {QStringLiteral("Export"), QStringLiteral("export")},
     };
     auto *quickGrid = new QGridLayout;
     quickGrid->setSpacing(10);
@@ -37,7 +38,11 @@ void buildQuickActions(QVBoxLayout *column, const HomeActionSet &actions)
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true); // Enter and Return press it, as Space does
         button->setMinimumHeight(80);
-        plugAction(button, actions.command(action.key));
+        QAction *command = actions.command(action.key);
+        // The same drawn pictograph as the command's, above the words' colour.
+        button->setIcon(command->icon());
+        button->setIconSize(QSize(22, 22));
+        plugAction(button, command);
         ++index;
     }
 }

@@ -19,14 +19,9 @@ namespace tavrin {
 
 RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
 {
-    using look::Colour;
-    using look::hex;
-
     auto *recentPanel = new QFrame;
     // By name: a rule without a selector would reach the row menu and the labels inside.
     recentPanel->setObjectName(QStringLiteral("recentPanel"));
-    recentPanel->setStyleSheet(QStringLiteral("#recentPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                                   .arg(hex(Colour::NightPanel), hex(Colour::NightPanelLine)));
     column->addWidget(recentPanel);
     auto *recentColumn = new QVBoxLayout(recentPanel);
     recentColumn->setContentsMargins(16, 12, 16, 12);
@@ -39,9 +34,7 @@ RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
     auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
     recentHeading->addWidget(viewAll);
     // The transparent border keeps the label's place; it turns amber while the label has focus.
-    viewAll->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid transparent; border-radius: 4px; }"
-                                          "QLabel:focus { border-color: %1; }")
-                               .arg(hex(Colour::Gold)));
+    viewAll->setObjectName(QStringLiteral("viewAllRecent"));
     viewAll->setAccessibleName(QStringLiteral("View all recent files"));
     QAction *recentFiles = actions.command(QStringLiteral("recent"));
     viewAll->setStatusTip(recentFiles->statusTip());
@@ -50,7 +43,6 @@ RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
     auto *table = new RecentTable;
     recentColumn->addWidget(table);
     table->setFocusPolicy(Qt::StrongFocus);
-    table->setStyleSheet(QStringLiteral("QTableWidget:focus { border-color: %1; }").arg(hex(Colour::FocusRing)));
     table->setFixedHeight(190);
     // The dates are short; show them whole instead of elided at the default section width.
     table->fitDateColumn();

@@ -18,11 +18,8 @@ void setFontSize(QWidget *widget, int pointSize, bool bold)
 
 QLabel *sectionTitle(const QString &text)
 {
-    using look::Colour;
-    using look::hex;
     auto *label = new QLabel(text);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; border-left: 3px solid %2; padding-left: 8px; }")
-                             .arg(hex(Colour::GoldText), hex(Colour::Gold)));
+    label->setProperty("role", QStringLiteral("section")); // styled by the home screen's one sheet
     setFontSize(label, 13, true);
     return label;
 }

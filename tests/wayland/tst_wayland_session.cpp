@@ -1,3 +1,4 @@
+#include "program_switches.h"
 #include "engine_documents.h"
 #include "event_timeout.h"
 #include "temp_home.h"
@@ -112,6 +113,8 @@ private slots:
         QVERIFY2(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY"),
                  "not in a Wayland session of the test's own");
         qunsetenv("TAVRIN_SOFFICE");
+        // The edition's own engine start is what this session checks.
+        QVERIFY(test::saveSwitchesForPrograms({false, false}));
         const QString engine = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         QVERIFY(!engine.isEmpty());
         QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("Documents"))));

@@ -165,9 +165,8 @@ private slots:
     {
         QListWidget *sidebar = m_window->findChild<QListWidget *>();
         QVERIFY(sidebar);
-        const QStringList labels{"\u2302  Home", "+  New", "\u2630  Open", "\u29D7  Recent Files", "",
-                                 "\u2399  Print", "\u21A4  Export to PDF", "\u21A4  Export to DOCX", "",
-                                 "\u2699  Settings", "?  Help", "\u24D8  About TAVRIN", "", "\u23FB  Exit"};
+        const QStringList labels{"Home", "New", "Open", "Recent Files", "", "Print", "Export to PDF",
+                                 "Export to DOCX", "", "Settings", "Help", "About TAVRIN", "", "Exit"};
         const QStringList keys{"home", "new", "open", "recent", "sep", "print", "export_pdf", "export_docx", "sep",
                                "settings", "help", "about", "sep", "exit"};
         QCOMPARE(sidebar->count(), 14);
@@ -183,7 +182,10 @@ private slots:
                 QCOMPARE(sidebar->visualItemRect(item).height(), 10);
             } else {
                 QVERIFY(item->flags() & Qt::ItemIsSelectable);
-                // Evenly spaced, whichever font draws the entry's pictograph.
+                // Its pictograph is a drawn icon beside the words, not a character of some font.
+                QVERIFY(!item->icon().isNull());
+                QCOMPARE(item->icon().name(), QString());
+                // Evenly spaced.
                 QCOMPARE(sidebar->visualItemRect(item).height(), sidebar->visualItemRect(sidebar->item(0)).height());
             }
         }
@@ -369,17 +371,17 @@ private slots:
 
         struct Entry { const char *text; const char *key; const char *log; const char *engine; const char *modal; bool quits; };
         const Entry sidebar[] = {
-            {"\u2302  Home", "home", "", "", "", false},
-            {"+  New", "new", "launch exe=TavrinWrite.exe args=", "--writer", "", false},
-            {"\u2630  Open", "open", "", "", "Open", false},
-            {"\u29D7  Recent Files", "recent", "", "", "", false},
-            {"\u2399  Print", "print", "launch exe=TavrinPrintCenter.exe args=", "", "", false},
-            {"\u21A4  Export to PDF", "export_pdf", "launch exe=TavrinExport.exe args=--to,pdf", "", "", false},
-            {"\u21A4  Export to DOCX", "export_docx", "launch exe=TavrinExport.exe args=--to,docx", "", "", false},
-            {"\u2699  Settings", "settings", "launch exe=TavrinSettings.exe args=", "", "", false},
-            {"?  Help", "help", "", "", "Help", false},
-            {"\u24D8  About TAVRIN", "about", "", "", "About TAVRIN Meridel", false},
-            {"\u23FB  Exit", "exit", "", "", "", true},
+            {"Home", "home", "", "", "", false},
+            {"New", "new", "launch exe=TavrinWrite.exe args=", "--writer", "", false},
+            {"Open", "open", "", "", "Open", false},
+            {"Recent Files", "recent", "", "", "", false},
+            {"Print", "print", "launch exe=TavrinPrintCenter.exe args=", "", "", false},
+            {"Export to PDF", "export_pdf", "launch exe=TavrinExport.exe args=--to,pdf", "", "", false},
+            {"Export to DOCX", "export_docx", "launch exe=TavrinExport.exe args=--to,docx", "", "", false},
+            {"Settings", "settings", "launch exe=TavrinSettings.exe args=", "", "", false},
+            {"Help", "help", "", "", "Help", false},
+            {"About TAVRIN", "about", "", "", "About TAVRIN Meridel", false},
+            {"Exit", "exit", "", "", "", true},
         };
         for (const Entry &e : sidebar) {
             QTest::addRow("sidebar %s", e.key) << "sidebar" << QString::fromUtf8(e.text) << QString::fromUtf8(e.key)
@@ -388,12 +390,12 @@ private slots:
         }
         QTest::newRow("sidebar separator") << "separator" << "4" << "sep" << none << none << none << false;
 
-        QTest::newRow("quick New") << "button" << "+\nNew" << none << "launch exe=TavrinWrite.exe args="
+        QTest::newRow("quick New") << "button" << "New" << none << "launch exe=TavrinWrite.exe args="
                                    << "--writer" << none << false;
-        QTest::newRow("quick Open") << "button" << "\u2630\nOpen" << none << none << none << "Open" << false;
-        QTest::newRow("quick Print") << "button" << "\u2399\nPrint" << none
+        QTest::newRow("quick Open") << "button" << "Open" << none << none << none << "Open" << false;
+        QTest::newRow("quick Print") << "button" << "Print" << none
                                      << "launch exe=TavrinPrintCenter.exe args=" << none << none << false;
-        QTest::newRow("quick Export") << "button" << "\u21A4\nExport" << none
+        QTest::newRow("quick Export") << "button" << "Export" << none
                                       << "launch exe=TavrinExport.exe args=" << none << none << false;
         QTest::newRow("export PDF") << "button" << exportLabel("Export to PDF") << none
                                     << "launch exe=TavrinExport.exe args=--to,pdf" << none << none << false;
@@ -520,7 +522,8 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-        QVERIFY(symbols >= 10); // the pictographs, bullets, arrows and the ellipsis were among them
+        // The bullets and the chevrons were among them; the pictographs are drawn, not characters.
+        QVERIFY2(symbols >= 2, qPrintable(QString::number(symbols)));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "engine_ahead_settings.h"
 #include "engine_discovery.h"
 #include "engine_profile.h"
 #include "recent_store.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -112,6 +114,50 @@ private slots:
         QCOMPARE(int(reset.kind), kind);
         QCOMPARE(reset.asidePath, aside);
         QVERIFY2(reset.message.startsWith(messageStart), qPrintable(reset.message));
+    }
+
+    // The two switches of the engine started ahead: saved where the launcher reads them, and the
+    // second one installs and removes the desktop's sign-in entry.
+    void engineAheadSwitches()
+    {
+        const QString appDir = m_home->filePath(QStringLiteral("My Apps"));
+        const QString entry = m_home->filePath(QStringLiteral(".config/autostart/tavrin-meridel-engine.desktop"));
+        auto window = std::make_unique<SettingsWindow>(appDir);
+        auto *ahead = window->findChild<QCheckBox *>(QStringLiteral("startEngineAhead"));
+        auto *signIn = window->findChild<QCheckBox *>(QStringLiteral("startEngineAtSignIn"));
+        QVERIFY(ahead && signIn);
+        QVERIFY(ahead->isChecked());
+        QVERIFY(!signIn->isChecked());
+        QVERIFY(signIn->isEnabled());
+        QVERIFY(!QFile::exists(entry));
+
+        signIn->click();
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QVERIFY(lines.contains("[Desktop Entry]"));
+        QVERIFY(lines.contains("Type=Application"));
+        QVERIFY(lines.contains(QStringLiteral("Exec=\"%1/tavrin-meridel\" \"--start-engine\"").arg(appDir).toUtf8()));
+        file.close();
+        QVERIFY(EngineAheadSettings::load().startAtSignIn);
+
+        signIn->click();
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!EngineAheadSettings::load().startAtSignIn);
+
+        // Switching the start ahead off takes the sign-in start with it.
+        signIn->click();
+        QVERIFY(QFile::exists(entry));
+        ahead->click();
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!signIn->isChecked());
+        QVERIFY(!signIn->isEnabled());
+        QVERIFY(!EngineAheadSettings::load().startAhead);
+
+        // A new window shows what was saved.
+        window = std::make_unique<SettingsWindow>(appDir);
+        QVERIFY(!window->findChild<QCheckBox *>(QStringLiteral("startEngineAhead"))->isChecked());
+        QVERIFY(!window->findChild<QCheckBox *>(QStringLiteral("startEngineAtSignIn"))->isChecked());
     }
 
     void recentFiles()

@@ -1,3 +1,4 @@
+#include "program_switches.h"
 #include "event_timeout.h"
 #include "module_tile.h"
 #include "temp_home.h"
@@ -153,6 +154,8 @@ private slots:
     void initTestCase()
     {
         m_home = std::make_unique<test::TempHome>();
+        // The accessibility tree is the subject here, not an engine of its own.
+        QVERIFY(test::saveSwitchesForPrograms({false, false}));
 
         // A session bus of the test's own, and the accessibility bus behind it.
         m_sessionBus.setProgram(QStringLiteral("dbus-daemon"));

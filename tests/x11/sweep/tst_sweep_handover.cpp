@@ -1,3 +1,4 @@
+#include "program_switches.h"
 #include "engine_command.h"
 #include "engine_profile.h"
 #include "sweep_owner.h"
@@ -89,6 +90,8 @@ private slots:
     {
         test::TempHome home;
         QVERIFY(home.isValid());
+        // The launchers are ended by force here: none may start an engine that would outlive them.
+        QVERIFY(test::saveSwitchesForPrograms({false, false}));
         test::X11Probe probe;
         QVERIFY(probe.isValid());
 

@@ -1,0 +1,16 @@
+#include "program_switches.h"
+
+#include <QStandardPaths>
+
+namespace tavrin::test {
+
+bool saveSwitchesForPrograms(const EngineAheadSettings &settings)
+{
+    const bool testMode = QStandardPaths::isTestModeEnabled();
+    QStandardPaths::setTestModeEnabled(false);
+    const bool saved = settings.save();
+    QStandardPaths::setTestModeEnabled(testMode);
+    return saved;
+}
+
+} // namespace tavrin::test
