@@ -7,6 +7,7 @@
 #include <QString>
 
 class HomeRecent;
+class QBoxLayout;
 class LaunchRunner;
 class QComboBox;
 class QListWidget;
@@ -54,10 +55,15 @@ private:
     void buildUi();
     void addShortcuts();
     void keepFrameOnScreen();
+    // Puts the right column beside the tiles or under them, by the width the body has.
+    void reflowColumns(int viewportWidth);
 
     LaunchRunner *m_runner = nullptr;
     HomeRecent *m_recent = nullptr;
     QListWidget *m_sidebar = nullptr;
     QComboBox *m_templateCombo = nullptr;
+    QBoxLayout *m_columns = nullptr;
+    QWidget *m_right = nullptr;
+    int m_wideBodyWidth = 0;
     bool m_frameChecked = false;
 };
