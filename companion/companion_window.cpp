@@ -1,12 +1,15 @@
 #include "companion_window.h"
 
 #include "look.h"
+#include "window_fit.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace tavrin {
 
@@ -53,6 +56,10 @@ void styleCompanionWindow(QMainWindow *window)
     // Not on the window itself: a sheet there would reach the file dialogs and question boxes.
     window->setPalette(look::palette(look::Scheme::Day));
     look::styleWindowParts(window, companionStylesheet());
+    // On a small or magnified screen the designed size gives way: the frame stays on the screen.
+    const int edge = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    window->resize(fitWindow(window->size(), QSize(0, 0), window->screen()->availableGeometry().size(), frame).size);
 }
 
 } // namespace tavrin

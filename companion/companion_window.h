@@ -29,7 +29,8 @@ DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent);
 void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
                           const std::function<void()> &addDocuments = {});
 
-// The suite's look on the window's parts, focus frames included; once its central widget is set.
+// The suite's look on the window's parts, focus frames included, and a size that fits the screen;
+// once its central widget is set and its designed size given.
 void styleCompanionWindow(QMainWindow *window);
 
 } // namespace tavrin

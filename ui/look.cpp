@@ -74,21 +74,22 @@ void styleWindowParts(QMainWindow *window, const QString &sheet)
 QString daySheet(const QColor &accent, const QColor &accentDark, const QColor &accentLight)
 {
     QString sheet = fill(QStringLiteral(R"(
-QMenuBar { background: %1; color: white; padding: 2px; }
-QMenuBar::item { padding: 4px 10px; background: transparent; }
-QMenuBar::item:selected { background: %2; border-radius: 4px; }
+QMenuBar { background: {header middle}; color: {night text}; padding: 2px; border-bottom: 2px solid {gold}; }
+QMenuBar::item { padding: 4px 10px; background: transparent; color: {night text}; }
+QMenuBar::item:selected { background: {gold}; color: {night}; border-radius: 4px; }
 QMenu { background: {paper white}; color: {ink}; border: 1px solid {paper line}; padding: 4px; }
 QMenu::item { padding: 5px 24px 5px 12px; }
 QMenu::item:selected { background: %2; color: white; }
 QMenu::item:disabled { color: {paper disabled text}; }
 QMenu::separator { height: 1px; background: {paper line}; margin: 4px 8px; }
-QToolBar { background: {paper bar}; border: none; padding: 4px; spacing: 4px; }
+QToolBar { background: {paper bar}; border: none; border-bottom: 4px solid %1; padding: 4px; spacing: 4px; }
 QToolButton { background: {paper white}; border: 1px solid {paper line}; border-radius: 6px;
               padding: 6px 10px; color: {ink}; }
 QToolButton:hover { background: %3; color: white; border-color: %1; }
 QToolButton:pressed { background: %2; color: white; }
 QToolButton:disabled { background: {paper disabled fill}; color: {paper disabled text}; }
-QStatusBar { background: %1; color: white; }
+QStatusBar { background: {header middle}; color: {night text}; }
+QStatusBar QLabel { color: {night text}; }
 QPushButton { background: %1; color: white; border: none; border-radius: 8px;
               padding: 8px 16px; font-weight: 600; }
 QPushButton:hover { background: %3; }

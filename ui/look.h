@@ -28,8 +28,9 @@ void applyLook(QApplication &app, Scheme scheme);
 // widget is in place.
 void styleWindowParts(QMainWindow *window, const QString &sheet);
 
-// The day windows' style sheet: `accent` for the bars and buttons, `accentDark` pressed,
-// `accentLight` under the pointer.
+// The day windows' style sheet: the suite's navy and gold frame the window (menu bar, status
+// bar), the body is paper, and the window's own `accent` is an accent only: the strip under the
+// tool bar, the title and the main buttons; `accentDark` pressed, `accentLight` under the pointer.
 QString daySheet(const QColor &accent, const QColor &accentDark, const QColor &accentLight);
 
 // The frame that marks the control with keyboard focus in the day windows; it takes the place of

@@ -4,6 +4,7 @@
 #include "section_title.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
@@ -28,11 +29,17 @@ void buildHomeHeader(QVBoxLayout *root)
 
     auto *logo = new QLabel;
     headerRow->addWidget(logo);
-    // The logo at the header's height, scaled at build time. Read as PNG directly: letting the
-    // reader guess the format would load every image plugin.
-    QImageReader logoReader(QStringLiteral(":/logo-header-96.png"), "png");
+    // The logo at the header's height, made at build time; on a magnified screen the copy drawn
+    // at twice the size. Read as PNG directly: letting the reader guess would load every plugin.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const bool magnified = ratio > 1.0;
+    QImageReader logoReader(magnified ? QStringLiteral(":/logo-header-192.png") : QStringLiteral(":/logo-header-96.png"),
+                            "png");
     logoReader.setAutoDetectImageFormat(false);
-    const QImage logoImage = logoReader.read();
+    QImage logoImage = logoReader.read();
+    if (magnified && !qFuzzyCompare(ratio, 2.0) && !logoImage.isNull())
+        logoImage = logoImage.scaledToHeight(qRound(96 * ratio), Qt::SmoothTransformation);
+    logoImage.setDevicePixelRatio(magnified ? ratio : 1.0);
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage));
     logo->setFixedHeight(96);

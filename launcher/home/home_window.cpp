@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -34,6 +35,11 @@
 #include <QVBoxLayout>
 
 using namespace tavrin;
+
+namespace {
+constexpr int kRightColumnWidth = 340;
+const QMargins kRightMargins(16, 20, 20, 20);
+} // namespace
 
 HomeWindow::HomeWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -182,11 +188,19 @@ void HomeWindow::buildUi()
 
     m_sidebar = buildHomeSidebar(body, *m_actions);
 
+    // The centre and right columns share one box: side by side when the body is wide enough,
+    // the right column under the tiles when it is not, so the home screen never scrolls sideways.
+    m_columns = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_columns->setContentsMargins(0, 0, 0, 0);
+    m_columns->setSpacing(0);
+    body->addLayout(m_columns, 1);
+    scroll->viewport()->installEventFilter(this);
+
     // Centre column: the tile grid above the recent files panel.
     auto *centre = new QVBoxLayout;
     centre->setContentsMargins(36, 32, 36, 32);
     centre->setSpacing(24);
-    body->addLayout(centre, 1);
+    m_columns->addLayout(centre, 1);
     buildTileGrid(centre, *m_actions);
     RecentTable *recentTable = buildRecentPanel(centre, *m_actions);
     m_recent = new HomeRecent(this, recentTable);
@@ -195,11 +209,12 @@ void HomeWindow::buildUi()
 
     // Right column: quick actions, export options and the template list.
     auto *right = new QWidget;
-    right->setFixedWidth(340);
+    m_right = right;
+    right->setFixedWidth(kRightColumnWidth);
     right->setObjectName(QStringLiteral("homeRight"));
-    body->addWidget(right);
+    m_columns->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(16, 20, 20, 20);
+    rightColumn->setContentsMargins(kRightMargins);
     rightColumn->setSpacing(14);
     buildQuickActions(rightColumn, *m_actions);
     buildExportOptions(rightColumn, *m_actions);
@@ -239,8 +254,36 @@ void HomeWindow::dropEvent(QDropEvent *event)
         Qt::QueuedConnection);
 }
 
+void HomeWindow::reflowColumns(int viewportWidth)
+{
+    // Measured once, side by side and styled: what the three columns need without scrolling.
+    if (m_wideBodyWidth == 0) {
+        if (m_columns->direction() != QBoxLayout::LeftToRight)
+            return;
+        m_wideBodyWidth = m_columns->parentWidget()->minimumSizeHint().width();
+    }
+    const bool wide = viewportWidth >= m_wideBodyWidth;
+    const QBoxLayout::Direction direction = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_columns->direction() == direction)
+        return;
+    m_columns->setDirection(direction);
+    if (wide) {
+        m_right->setFixedWidth(kRightColumnWidth);
+        m_right->layout()->setContentsMargins(kRightMargins);
+    } else {
+        // Under the tiles: as wide as the centre column, lined up with its margins.
+        m_right->setMinimumWidth(0);
+        m_right->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_right->layout()->setContentsMargins(36, 20, 36, 32);
+    }
+}
+
 bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && m_columns && watched == m_columns->parentWidget()->parentWidget()) {
+        reflowColumns(static_cast<QResizeEvent *>(event)->size().width());
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched != m_templateCombo)
         return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Wheel) {

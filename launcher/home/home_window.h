@@ -8,6 +8,7 @@
 
 class HomeActionSet;
 class HomeRecent;
+class QBoxLayout;
 class LaunchRunner;
 class QComboBox;
 class QListWidget;
@@ -54,11 +55,16 @@ private:
     // The home screen, one builder per section, built once by the constructor.
     void buildUi();
     void keepFrameOnScreen();
+    // Puts the right column beside the tiles or under them, by the width the body has.
+    void reflowColumns(int viewportWidth);
 
     LaunchRunner *m_runner = nullptr;
     HomeActionSet *m_actions = nullptr;
     HomeRecent *m_recent = nullptr;
     QListWidget *m_sidebar = nullptr;
     QComboBox *m_templateCombo = nullptr;
+    QBoxLayout *m_columns = nullptr;
+    QWidget *m_right = nullptr;
+    int m_wideBodyWidth = 0;
     bool m_frameChecked = false;
 };

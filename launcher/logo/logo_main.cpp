@@ -1,12 +1,15 @@
 // Draws the suite's header logo: a meridian globe emblem beside the stroked TAVRIN wordmark.
-//   tavrin-logo-gen OUTPUT.png [HEADER.png]
+//   tavrin-logo-gen OUTPUT.png [HEADER.png [HEADER2X.png]]
 // HEADER.png is the same picture at the height the home window's header shows it (96 px), scaled
 // here once so the launcher neither decodes the large picture nor scales it at every start.
+// HEADER2X.png is the header's picture for screens of two device pixels per point (192 px), drawn
+// from the paths at that size rather than enlarged, so it stays sharp.
 // Everything is vector paths (no fonts), so the picture is the same on every machine.
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 #include <QRadialGradient>
 
 #include <cstdio>
@@ -122,42 +125,55 @@ void drawEmblem(QPainter &p, const QPointF &c, qreal radius)
     p.drawPolygon(spark, 8);
 }
 
+// The logo on a 320 x 180 canvas, drawn `scale` times as large.
+QImage drawLogo(qreal scale)
+{
+    QImage image(qCeil(320 * scale), qCeil(180 * scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
+    drawEmblem(p, QPointF(78, 90), 60);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kWhite, 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(word("TAVRIN", 158, 52, 21, 44, 7));
+
+    p.setPen(QPen(kGold, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(word("MERIDEL", 160, 114, 12, 18, 7));
+
+    p.setPen(QPen(QColor(0xF5, 0xA6, 0x23, 150), 1.5));
+    p.drawLine(QPointF(158, 104), QPointF(306, 104));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [HEADER.png]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [HEADER.png [HEADER2X.png]]\n", argv[0]);
         return 2;
     }
-    QImage image(320, 180, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        drawEmblem(p, QPointF(78, 90), 60);
-
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kWhite, 7.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPath(word("TAVRIN", 158, 52, 21, 44, 7));
-
-        p.setPen(QPen(kGold, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawPath(word("MERIDEL", 160, 114, 12, 18, 7));
-
-        p.setPen(QPen(QColor(0xF5, 0xA6, 0x23, 150), 1.5));
-        p.drawLine(QPointF(158, 104), QPointF(306, 104));
-    }
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!drawLogo(1).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;
     }
     // Scaled from the picture as written, so the header shows what scaling the PNG at run time did.
-    if (argc == 3
+    if (argc >= 3
         && !QImage(QString::fromLocal8Bit(argv[1]), "PNG")
                 .scaledToHeight(96, Qt::SmoothTransformation)
                 .save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[2]);
         return 1;
+    }
+    // Twice the header's picture in each direction: 342 x 192, drawn at 192 / 180 of the canvas.
+    if (argc == 4) {
+        const QImage sharp = drawLogo(192.0 / 180.0);
+        if (!sharp.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+            std::fprintf(stderr, "could not write %s\n", argv[3]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,12 +1,15 @@
 #include "recent_dialog.h"
 
 #include "recent_table.h"
+#include "window_fit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +30,10 @@ RecentDialog::RecentDialog(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Recent Files"));
     setAccessibleName(QStringLiteral("All recent files"));
-    resize(900, 520);
+    // As designed where there is room; on a small or magnified screen, no larger than the screen.
+    const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    resize(tavrin::fitWindow(QSize(900, 520), QSize(0, 0), screen()->availableGeometry().size(), frame).size);
 
     auto *column = new QVBoxLayout(this);
     auto *filterRow = new QHBoxLayout;

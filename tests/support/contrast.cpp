@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -173,6 +176,36 @@ QList<ContrastPair> measureWindowText(const QString &windowName, QWidget *window
                         neededContrast(table->font()), [item] { item->setText(QStringLiteral(" ")); },
                         [item, text] { item->setText(text); });
             }
+        }
+    }
+    // A main window's menu titles and status message, on the bars that frame the window.
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        QMenuBar *bar = main->menuWidget() ? qobject_cast<QMenuBar *>(main->menuWidget()) : nullptr;
+        const QList<QAction *> titles = bar && bar->isVisible() ? bar->actions() : QList<QAction *>();
+        for (int i = 0; i < titles.size(); ++i) {
+            if (titles.at(i)->text().isEmpty() || !titles.at(i)->isVisible())
+                continue;
+            // Hiding this title and those after it leaves the titles before it where they were.
+            const QList<QAction *> fromHere = titles.mid(i);
+            measure(pairs, window, bar, bar->actionGeometry(titles.at(i)),
+                    prefix + QStringLiteral("menu bar \u201C%1\u201D (menu title)").arg(titles.at(i)->text().remove(QLatin1Char('&'))),
+                    neededContrast(bar->font()),
+                    [fromHere] {
+                        for (QAction *title : fromHere)
+                            title->setVisible(false);
+                    },
+                    [fromHere] {
+                        for (QAction *title : fromHere)
+                            title->setVisible(true);
+                    });
+        }
+        QStatusBar *status = main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+        if (status && status->isVisible() && !status->currentMessage().isEmpty()) {
+            const QString message = status->currentMessage();
+            measure(pairs, window, status, status->rect(),
+                    prefix + QStringLiteral("status bar \u201C%1\u201D (status message)").arg(message.left(40)),
+                    neededContrast(status->font()), [status] { status->clearMessage(); },
+                    [status, message] { status->showMessage(message); });
         }
     }
     return pairs;

@@ -18,10 +18,12 @@ namespace tavrin::test {
 namespace {
 
 const QString kPollName = QStringLiteral("tavrin-modal-poll");
+const QString kHeldName = QStringLiteral("tavrin-modal-held");
 
 bool handlerWaiting()
 {
-    return !qApp->findChildren<QTimer *>(kPollName, Qt::FindDirectChildrenOnly).isEmpty();
+    return !qApp->findChildren<QTimer *>(kPollName, Qt::FindDirectChildrenOnly).isEmpty()
+           || qApp->findChild<QObject *>(kHeldName, Qt::FindDirectChildrenOnly);
 }
 
 
@@ -57,6 +59,14 @@ void armWatchdog()
 }
 
 } // namespace
+
+std::unique_ptr<QObject> holdOpenModal()
+{
+    // Counted as a handler that waits: the watchdog looks for the application's child so named.
+    auto marker = std::make_unique<QObject>(qApp);
+    marker->setObjectName(kHeldName);
+    return marker;
+}
 
 void closeModal(QWidget *modal)
 {

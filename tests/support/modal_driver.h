@@ -9,6 +9,7 @@
 #include <memory>
 
 class QFileDialog;
+class QObject;
 class QWidget;
 
 namespace tavrin::test {
@@ -20,6 +21,11 @@ namespace tavrin::test {
 // cancelled), and fails the running test at once instead of letting the box wait for a click
 // until CTest's time limit.
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs = kEventTimeoutMs);
+
+// While the returned object lives, the modal widget open now is in the hands of a test step that
+// runs the event loop while it checks it (waiting for the window manager's frame, pressing keys):
+// the watchdog leaves it open.
+std::unique_ptr<QObject> holdOpenModal();
 
 // Drops every handler that is still waiting, so that a handler set up by one test function
 // cannot act on a box of the next. Call it from the test's cleanup().

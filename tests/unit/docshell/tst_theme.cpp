@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace Tavrin;
@@ -79,19 +80,29 @@ private slots:
         }
     }
 
-    void stylesheetParsesAndColoursTheMenuBar()
+    // The suite's navy frames every edition's window; the edition's colour is the strip under
+    // its tool bar.
+    void stylesheetParsesAndColoursTheBars()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral("(?i)style ?sheet|parse")));
         QMainWindow window;
         window.setStyleSheet(appStylesheet(brandFor(Sheets)));
         window.menuBar()->addMenu(QStringLiteral("&File"));
+        QToolBar *tools = window.addToolBar(QStringLiteral("Main"));
+        tools->addAction(QStringLiteral("New"));
+        window.setCentralWidget(new QWidget);
         window.resize(400, 200);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage bar = window.menuBar()->grab().toImage();
         QVERIFY(bar.width() > 20);
         // Right of the only menu title nothing but the bar's background is painted.
-        QCOMPARE(QColor(bar.pixel(bar.width() - 10, bar.height() / 2)), QColor::fromString("#248740"));
+        QCOMPARE(QColor(bar.pixel(bar.width() - 10, bar.height() / 2)),
+                 tavrin::look::colour(tavrin::look::Colour::HeaderMiddle));
+        const QImage strip = tools->grab().toImage();
+        QCOMPARE(QColor(strip.pixel(strip.width() - 10, strip.height() - 2)), QColor::fromString("#248740"));
+        QCOMPARE(QColor(strip.pixel(strip.width() - 10, strip.height() / 2)),
+                 tavrin::look::colour(tavrin::look::Colour::PaperBar));
     }
 };
 

@@ -1,10 +1,15 @@
 #include "doc_window.h"
 #include "home_window.h"
+#include "named_widget.h"
 #include "launcher_app.h"
+#include "modal_driver.h"
+#include "suite_windows.h"
 #include "temp_home.h"
+#include "tile_button.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +18,80 @@
 #include <memory>
 
 using namespace tavrin;
+
+namespace {
+
+// The part of `widget` its window shows, in global coordinates: its rectangle cut by every
+// ancestor's (a scroll area's viewport hides what lies outside it).
+QRect shownPart(const QWidget *widget)
+{
+    QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        shown &= QRect(ancestor->mapToGlobal(QPoint(0, 0)), ancestor->size());
+        if (ancestor->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// A control is usable where it is when the screen shows it, whole or (a list taller than the
+// view) enough of it to see and click.
+bool usableOnScreen(const QWidget *widget, const QRect &available)
+{
+    const QRect shown = shownPart(widget);
+    const QSize enough = widget->size().boundedTo(QSize(40, 40));
+    return !shown.isEmpty() && available.contains(shown) && shown.width() >= enough.width()
+           && shown.height() >= enough.height();
+}
+
+QString describe(const QWidget *widget)
+{
+    const QRect shown = shownPart(widget);
+    return QStringLiteral("\"%1\" (%2) at %3,%4 %5x%6, shown %7,%8 %9x%10")
+        .arg(widget->accessibleName(), QString::fromLatin1(widget->metaObject()->className()))
+        .arg(widget->mapToGlobal(QPoint(0, 0)).x())
+        .arg(widget->mapToGlobal(QPoint(0, 0)).y())
+        .arg(widget->width())
+        .arg(widget->height())
+        .arg(shown.x())
+        .arg(shown.y())
+        .arg(shown.width())
+        .arg(shown.height());
+}
+
+// Every named control of `window` lies on the screen, or Tab brings it there: the walk goes round
+// the focus chain from the focused control, as a keyboard user would, and each control it reaches
+// must be usable while it has the focus. Returns what failed, one line each.
+QStringList unreachableControls(QWidget *window)
+{
+    const QRect available = window->screen()->availableGeometry();
+    QStringList failed;
+    QSet<QWidget *> reached;
+    if (!QApplication::focusWidget())
+        window->setFocus(Qt::TabFocusReason);
+    // Once round: the walk ends at the first control Tab reaches a second time.
+    for (int step = 0; step < 400 && QApplication::focusWidget(); ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        if (reached.contains(focused))
+            break;
+        reached.insert(focused);
+        if (!usableOnScreen(focused, available))
+            failed << QStringLiteral("focused but not on screen: ") + describe(focused);
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Tab);
+        if (QApplication::focusWidget() == focused)
+            break; // the window's only control
+    }
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->accessibleName().isEmpty() || !control->isVisibleTo(window) || !control->isEnabled()
+            || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!reached.contains(control) && !usableOnScreen(control, available))
+            failed << QStringLiteral("neither on screen nor reached by Tab: ") + describe(control);
+    }
+    return failed;
+}
+
+} // namespace
 
 // On a screen smaller than the designed window, under a real window manager: the window's frame
 // lies within the screen and the parts below the fold scroll into view.
@@ -71,6 +150,71 @@ private slots:
         QVERIFY(scroll->viewport()->rect().contains(inViewport));
         const QRect onScreen(combo->mapToGlobal(QPoint(0, 0)), combo->size());
         QVERIFY(available.contains(onScreen));
+    }
+
+    // The home screen reflows instead of scrolling sideways: where the three columns do not fit
+    // side by side, the right column goes under the tiles. The logo matches the screen's pixels.
+    void homeWindowReflows()
+    {
+        HomeWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *scroll = window.findChild<QScrollArea *>(QStringLiteral("homeScroll"));
+        QVERIFY(scroll);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+
+        auto *right = window.findChild<QWidget *>(QStringLiteral("homeRight"));
+        QVERIFY(right);
+        QRect tiles;
+        for (TileButton *tile : window.findChildren<TileButton *>())
+            tiles |= QRect(tile->mapTo(&window, QPoint(0, 0)), tile->size());
+        const QRect column(right->mapTo(&window, QPoint(0, 0)), right->size());
+        QVERIFY(!tiles.isEmpty());
+        // Beside the tiles or under them, never over them, and never cut at the window's edge.
+        QVERIFY(column.left() >= tiles.right() || column.top() >= tiles.bottom());
+        QVERIFY2(column.right() <= scroll->viewport()->mapTo(&window, QPoint(scroll->viewport()->width() - 1, 0)).x(),
+                 "the right column runs past the window's edge");
+
+        const qreal ratio = window.devicePixelRatioF();
+        QLabel *logo = test::named<QLabel>(&window, QStringLiteral("TAVRIN Meridel logo"));
+        QVERIFY(logo);
+        // Drawn for the screen's pixels, not a smaller picture enlarged.
+        QCOMPARE(logo->pixmap().devicePixelRatio(), ratio > 1 ? ratio : 1.0);
+        QCOMPARE(logo->pixmap().height(), qRound(96 * std::max<qreal>(ratio, 1)));
+    }
+
+    // Every window of the suite, the dialogs included: its frame lies on the screen, and each of
+    // its named controls is on the screen or Tab brings it there.
+    void everyWindowFits_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<test::SuiteWindow> windows = test::suiteWindows();
+        for (int i = 0; i < windows.size(); ++i)
+            QTest::newRow(qPrintable(windows.at(i).name)) << i;
+    }
+    void everyWindowFits()
+    {
+        QFETCH(int, row);
+        bool checked = false;
+        test::suiteWindows().at(row).open([&](QWidget *window) {
+            const std::unique_ptr<QObject> held = test::holdOpenModal();
+            const QRect available = window->screen()->availableGeometry();
+            // The frame really is a window manager's: the window is framed, not borderless.
+            QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().height() > window->geometry().height(), test::kEventTimeoutMs);
+            QTRY_VERIFY2(available.contains(window->frameGeometry()),
+                         qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                        .arg(window->frameGeometry().x())
+                                        .arg(window->frameGeometry().y())
+                                        .arg(window->frameGeometry().width())
+                                        .arg(window->frameGeometry().height())
+                                        .arg(available.width())
+                                        .arg(available.height())));
+            const QStringList failed = unreachableControls(window);
+            QVERIFY2(failed.isEmpty(), qPrintable(QLatin1Char('\n') + failed.join(QLatin1Char('\n'))));
+            checked = true;
+        });
+        QVERIFY(checked);
     }
 
     void editionWindowFits()
