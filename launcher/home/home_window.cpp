@@ -18,7 +18,6 @@
 #include "tile_grid.h"
 #include "window_fit.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
