@@ -174,7 +174,10 @@ void EngineJob::runFileWork(std::function<QString(const WorkControl &)> work,
     auto *watcher = new QFutureWatcher<QString>(this);
     m_work = watcher;
     connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
-            [this, watcher](int value) { emit progress(value, watcher->progressMaximum()); });
+            [this, watcher](int value) {
+                if (watcher->progressMaximum() > 0) // not the empty range a future starts with
+                    emit progress(value, watcher->progressMaximum());
+            });
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, done = std::move(done)] {
         m_work = nullptr;
         const QFuture<QString> future = watcher->future();
