@@ -1,7 +1,7 @@
 #include "companion_identity.h"
 
 #include "look.h"
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QApplication>
 #include <QFile>

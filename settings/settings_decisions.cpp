@@ -1,6 +1,6 @@
 #include "settings_decisions.h"
 
-#include "edition.h"
+#include "brand.h"
 
 namespace tavrin {
 
@@ -34,7 +34,7 @@ QStringList editionRecentFiles(const QString &organizationDataFolder)
 {
     QStringList files;
     for (const Tavrin::AppKind kind : {Tavrin::Write, Tavrin::Sheets, Tavrin::Present})
-        files << QStringLiteral("%1/%2/tavrin-suite.ini").arg(organizationDataFolder, Tavrin::editionFor(kind).applicationName);
+        files << QStringLiteral("%1/%2/tavrin-suite.ini").arg(organizationDataFolder, Tavrin::brandFor(kind).applicationName);
     return files;
 }
 

@@ -3,7 +3,7 @@
 #include "companion_identity.h"
 #include "companion_window.h"
 #include "engine_session.h"
-#include "look_palette.h"
+#include "look.h"
 #include "question_box.h"
 #include "settings_actions.h"
 #include "settings_app.h"
@@ -38,9 +38,7 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
-                                        "QLabel:focus { border-color: %1; }")
-                             .arg(look::hex(look::Colour::Ink)));
+    label->setStyleSheet(look::focusableValueSheet());
     auto *copy = new QAction(QStringLiteral("Copy"), label);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

@@ -3,7 +3,6 @@
 #include "document_check.h"
 #include "document_drop.h"
 #include "look.h"
-#include "look_palette.h"
 #include "pdf_export_job.h"
 #include "print_job.h"
 #include "recent_store.h"
@@ -314,7 +313,7 @@ void DocWindow::buildBody()
     }
 
     auto *recentLabel = new QLabel(QStringLiteral("Recent documents"));
-    recentLabel->setStyleSheet(QStringLiteral("font-weight:600; margin-top:8px;"));
+    recentLabel->setStyleSheet(tavrin::look::sectionHeadingSheet());
     column->addWidget(recentLabel);
 
     auto *list = new QListWidget;
@@ -340,11 +339,7 @@ void DocWindow::buildBody()
     m_cancelExport = new QPushButton(QStringLiteral("Cancel export"), this);
     m_cancelExport->setAccessibleName(QStringLiteral("Cancel PDF export"));
     m_cancelExport->setFocusPolicy(Qt::StrongFocus);
-    m_cancelExport->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid white; border-radius: 6px;"
-                       " padding: 2px 10px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(m_brand.primaryDark.name(), tavrin::look::hex(tavrin::look::Colour::Ink)));
+    m_cancelExport->setStyleSheet(tavrin::look::statusBarButtonSheet(m_brand.primaryDark));
     m_cancelExport->hide();
     connect(m_cancelExport, &QPushButton::clicked, this, &DocWindow::cancelExport);
     statusBar()->addPermanentWidget(m_exportProgress);

@@ -2,7 +2,7 @@
 
 #include "engine_adapter.h"
 #include "pdf_export.h"
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -16,11 +16,11 @@ Edition editionFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return {QStringLiteral("Tavrin Write"), Write, QStringLiteral(":/icons/tavrin-write.png")};
     case Sheets:
-        return {QStringLiteral("Tavrin Sheets"), Sheets, QStringLiteral(":/icons/tavrin-sheets.png")};
-    case Present:
-        return {QStringLiteral("Tavrin Present"), Present, QStringLiteral(":/icons/tavrin-present.png")};
+    case Present: {
+        const Brand brand = brandFor(kind);
+        return {brand.applicationName, kind, brand.iconPath};
+    }
     default:
         return {};
     }
