@@ -358,8 +358,9 @@ void DocWindow::refreshRecent()
         QAction *entry = m_recentMenu->addAction(menuText(path));
         connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
     }
-    // No empty menu: without recent documents the entry is there, but greyed out.
-    m_recentMenu->menuAction()->setEnabled(!paths.isEmpty());
+    // Never an empty menu: without recent documents it says so, greyed out.
+    if (paths.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("No recent documents"))->setEnabled(false);
     const QString current = m_recentList->currentItem() ? m_recentList->currentItem()->data(Qt::UserRole).toString()
                                                         : QString();
     m_recentList->clear();

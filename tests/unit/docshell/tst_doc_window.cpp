@@ -277,9 +277,10 @@ private slots:
         // The startup document is stored, and this window's lists show it at once.
         QCOMPARE(RecentStore::load(), stored.isEmpty() ? QStringList() : QStringList{stored});
         QMenu *recent = menuTitled(&window, "&File")->findChildren<QMenu *>().first();
-        QCOMPARE(recent->actions().size(), stored.isEmpty() ? 0 : 1);
-        // Greyed out rather than an empty menu.
-        QCOMPARE(recent->menuAction()->isEnabled(), !stored.isEmpty());
+        QCOMPARE(recent->actions().size(), 1);
+        // Never an empty menu: without documents, a greyed-out entry says so.
+        QCOMPARE(recent->actions().first()->text(), stored.isEmpty() ? QStringLiteral("No recent documents") : stored);
+        QCOMPARE(recent->actions().first()->isEnabled(), !stored.isEmpty());
         QCOMPARE(window.findChild<QListWidget *>()->count(), stored.isEmpty() ? 0 : 1);
         if (engine) {
             QStringList expected = editionEngineArguments(QStringLiteral("--writer"));
@@ -386,7 +387,8 @@ private slots:
         QCOMPARE(describe(recent->actions()), QStringList({second, first}));
         QVERIFY(RecentStore::clear(store));
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, kEventTimeoutMs);
-        QVERIFY(recent->actions().isEmpty());
+        QCOMPARE(describe(recent->actions()), QStringList{"No recent documents"});
+        QVERIFY(!recent->actions().first()->isEnabled());
     }
 
     // A document dropped on the window opens in this edition, like Open; anything else is named
