@@ -492,7 +492,8 @@ private slots:
         QTest::newRow("empty entries dropped") << QByteArray("[recent]\npaths=/d/a.docx, , /d/b.docx, \"\"\n")
                                                << QStringList{"/d/a.docx", "/d/b.docx"}
                                                << QStringList{"/d/a.docx", "/d/b.docx"};
-        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList() << QStringList();
+        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList()
+                                             << QStringList{"No recent documents"};
         QTest::newRow("ampersands") << QByteArray("[recent]\npaths=/d/R&D.docx, /d/&&x&.docx\n")
                                     << QStringList{"/d/R&D.docx", "/d/&&x&.docx"}
                                     << QStringList{"/d/R&&D.docx", "/d/&&&&x&&.docx"};
@@ -521,7 +522,8 @@ private slots:
         QStringList shown;
         for (QAction *entry : entries) {
             texts << entry->text();
-            shown << entry->iconText(); // the text with the mnemonic markers taken out
+            if (entry->isEnabled()) // not the greyed-out note that there are none
+                shown << entry->iconText(); // the text with the mnemonic markers taken out
         }
         QCOMPARE(texts, menuTexts);
         QCOMPARE(shown, paths);
