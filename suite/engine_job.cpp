@@ -64,11 +64,11 @@ EngineJob::~EngineJob()
     }
 }
 
-QString EngineJob::makeFolder()
+QString EngineJob::makeFolder(const QString &pattern)
 {
     if (m_folder)
         return {};
-    auto folder = std::make_shared<QTemporaryDir>();
+    auto folder = pattern.isEmpty() ? std::make_shared<QTemporaryDir>() : std::make_shared<QTemporaryDir>(pattern);
     if (!folder->isValid())
         return folder->errorString();
     m_folder = std::move(folder);

@@ -54,8 +54,9 @@ public:
     // A profile an earlier job prepared, copied into the private profile before its first private
     // run so that the engine skips a first start's set-up. Empty: a fresh profile.
     void setProfileTemplate(const QString &folder) { m_profileTemplate = folder; }
-    // Makes the private folder (once); empty on success, otherwise why.
-    QString makeFolder();
+    // Makes the private folder (once), named after `pattern` when given (a QTemporaryDir template);
+    // empty on success, otherwise why.
+    QString makeFolder(const QString &pattern = QString());
     QString folder() const;
     // `name` inside the private folder.
     QString filePath(const QString &name) const;

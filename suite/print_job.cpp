@@ -67,7 +67,7 @@ void PrintJob::startNext()
         m_job->setProfileTemplate(Tavrin::defaultExportRoute().profileTemplate);
         connect(m_job, &EngineJob::progress, this, &PrintJob::progress);
         connect(m_job, &EngineJob::finished, this, &PrintJob::onEngineDone);
-        folderFailure = m_job->makeFolder();
+        folderFailure = m_job->makeFolder(QDir::temp().filePath(QStringLiteral("tavrin-print-XXXXXX")));
     }
     if (m_next >= m_documents.size() || !m_session.isAvailable() || !folderFailure.isEmpty()) {
         const QString reason = folderFailure.isEmpty()
