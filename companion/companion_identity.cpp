@@ -1,8 +1,8 @@
 #include "companion_identity.h"
 
 #include "look.h"
+#include "brand.h"
 #include "suite_identity.h"
-#include "tavrin_theme.h"
 
 #include <QApplication>
 #include <QFile>

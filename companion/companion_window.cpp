@@ -3,6 +3,7 @@
 #include "look.h"
 #include "window_fit.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -21,34 +22,69 @@ QPushButton *companionButton(const QString &text, const QString &accessibleName,
     return button;
 }
 
-DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent)
+QAction *companionAction(QWidget *window, const char *name, const QString &text, const QString &statusTip,
+                         QKeySequence::StandardKey key)
 {
-    DocumentButtons buttons;
-    auto *row = new QHBoxLayout;
-    buttons.add = companionButton(QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), parent);
-    buttons.remove = companionButton(QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), parent);
-    buttons.remove->setProperty("flat", true);
-    row->addWidget(buttons.add);
-    row->addWidget(buttons.remove);
-    row->addStretch(1);
-    layout->addLayout(row);
-    return buttons;
+    auto *action = new QAction(text, window);
+    action->setObjectName(QLatin1String(name));
+    action->setStatusTip(statusTip);
+    if (key != QKeySequence::UnknownKey)
+        action->setShortcut(key);
+    return action;
 }
 
-void setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
-                          const std::function<void()> &addDocuments)
+QPushButton *actionButton(QAction *action, const QString &text, const QString &accessibleName, QWidget *parent)
+{
+    QPushButton *button = companionButton(text, accessibleName, parent);
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
+    return button;
+}
+
+DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent, QAction *add)
+{
+    DocumentButtons commands;
+    commands.add = add;
+    commands.remove = companionAction(parent, "fileRemoveDocuments", QStringLiteral("&Remove"),
+                                      QStringLiteral("Take the selected documents off the list"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(actionButton(add, QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), parent));
+    QPushButton *remove =
+        actionButton(commands.remove, QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), parent);
+    remove->setProperty("flat", true);
+    row->addWidget(remove);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return commands;
+}
+
+CompanionActions setUpCompanionWindow(QMainWindow *window, const CompanionIdentity &identity,
+                                      const std::function<void()> &addDocuments)
 {
     window->setWindowTitle(identity.title);
+    CompanionActions commands;
 
     QMenu *fileMenu = window->menuBar()->addMenu(QStringLiteral("&File"));
     if (addDocuments) {
-        fileMenu->addAction(QStringLiteral("&Add Documents..."), QKeySequence::Open, window, addDocuments);
+        commands.addDocuments = companionAction(window, "fileAddDocuments", QStringLiteral("&Add Documents..."),
+                                                QStringLiteral("Choose documents to add to the list"),
+                                                QKeySequence::Open);
+        QObject::connect(commands.addDocuments, &QAction::triggered, window, addDocuments);
+        fileMenu->addAction(commands.addDocuments);
         fileMenu->addSeparator();
     }
-    fileMenu->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, window, &QWidget::close);
+    commands.quit = companionAction(window, "fileQuit", QStringLiteral("&Quit"), QStringLiteral("Close this window"),
+                                    QKeySequence::Quit);
+    QObject::connect(commands.quit, &QAction::triggered, window, &QWidget::close);
+    fileMenu->addAction(commands.quit);
     QMenu *helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->addAction(QStringLiteral("&About %1").arg(identity.title), window,
-                        [window, identity] { showCompanionAbout(window, identity); });
+    commands.about = companionAction(window, "helpAbout", QStringLiteral("&About %1").arg(identity.title),
+                                     QStringLiteral("Show the program's version"));
+    QObject::connect(commands.about, &QAction::triggered, window,
+                     [window, identity] { showCompanionAbout(window, identity); });
+    helpMenu->addAction(commands.about);
+    return commands;
 }
 
 void styleCompanionWindow(QMainWindow *window)

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "engine_session.h"
 #include "export_format.h"
 #include "export_plan.h"
-#include "process_tree.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QProcess>
 #include <QString>
 #include <QTimer>
 
-#include <memory>
-
-class QTemporaryDir;
-
 namespace tavrin {
 
-// Converts a batch of documents without blocking: as few engine runs as the engine allows, each
-// headless on a private profile in a private folder (so it works whether or not the user's engine
+class EngineJob;
+struct EngineJobEnd;
+
+// Converts a batch of documents without blocking, as one engine job: as few engine runs as the
+// engine allows, each headless on a private profile in a private folder (so it works whether or not the user's engine
 // runs, and never hands a damaged document to it); then each result is checked and moved onto its
 // target. A document without a good result is reported, never dropped; one that may have failed
 // through another document of its run is tried once more on its own.
@@ -39,7 +35,7 @@ public:
     // Stops after the document being converted now; the documents not reached are reported cancelled.
     void cancel();
     // Ends the engine's process tree now, removes the temporary folder and reports every document
-    // not done as cancelled; finished() comes before this returns. For a program asked to stop.
+    // not done as cancelled; finished() follows once the tree has gone. For a program asked to stop.
     void stopNow();
     // How long the engine may work on one document before its run is ended and that document
     // fails; the batch goes on with the others. 0: no limit.
@@ -47,10 +43,12 @@ public:
     bool isRunning() const { return m_running; }
     const QList<ExportResult> &results() const { return m_results; }
 
-    static constexpr int kGraceMs = 2000;
     static constexpr int kDefaultTimeLimitSeconds = 120;
 
 signals:
+    // How far a copy off the GUI thread has come: the prepared profile, or a result moved across
+    // devices.
+    void copying(int done, int total);
     void documentDone(int index, const tavrin::ExportResult &result);
     // Documents finished so far (converted or failed) out of all of them.
     void progress(int done, int total);
@@ -58,10 +56,16 @@ signals:
 
 private:
     void startNextRun();
-    void onEngineFinished(int exitCode, QProcess::ExitStatus status);
+    void onEngineDone(const EngineJobEnd &end);
     void poll();
-    void endTree();
-    void concludeRun();
+    // Judges the documents of the run just ended one by one; a result is moved into place off the
+    // GUI thread.
+    void judgeNext();
+    void settle(int index, const QString &reason);
+    void finishRun();
+    // Reports every document not done as cancelled and ends the batch: stopNow()'s end.
+    void stopped();
+    void finish();
     void report(int index, const ExportResult &result);
     int producedInRun() const;
     QString runOutDir() const;
@@ -74,11 +78,8 @@ private:
     QList<ExportResult> m_results;
     QList<bool> m_reported;
     QList<QList<int>> m_queue;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<tavrin::platform::ProcessTree> m_tree;
-    std::unique_ptr<QProcess> m_engine;
+    EngineJob *m_job = nullptr;
     QTimer m_poll;
-    QTimer m_grace;
     QElapsedTimer m_sinceLastResult; // in the current run: since it began or since its last result
     int m_producedSeen = 0;
     int m_timeLimitSeconds = kDefaultTimeLimitSeconds;
@@ -92,8 +93,14 @@ private:
     bool m_cancelRequested = false;
     bool m_ending = false;
     bool m_anyConverted = false;
-    EngineRoute m_route;       // where the current run was sent
     bool m_privateOnly = false; // the suite instance ended under a run: the rest stays private
+    // The run being judged.
+    QList<int> m_judging;
+    QList<int> m_again;
+    QList<int> m_retry;
+    int m_judgedRunSize = 0;
+    bool m_instanceGone = false;
+    bool m_hungFound = false;
 };
 
 } // namespace tavrin

@@ -33,7 +33,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     , m_soffice(soffice)
     , m_profileTemplate(profileTemplate)
 {
-    setUpCompanionWindow(this, exportIdentity(), [this] { chooseDocuments(); });
+    const CompanionActions commands = setUpCompanionWindow(this, exportIdentity(), [this] { chooseDocuments(); });
     setAcceptDrops(true);
     resize(720, 560);
 
@@ -50,7 +50,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_documents->setAccessibleName(QStringLiteral("Documents to export"));
     layout->addWidget(m_documents, 2);
 
-    const DocumentButtons listButtons = addDocumentButtons(layout, central);
+    const DocumentButtons listButtons = addDocumentButtons(layout, central, commands.addDocuments);
     m_add = listButtons.add;
     m_remove = listButtons.remove;
 
@@ -70,10 +70,13 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_folder = new QLineEdit(central);
     m_folder->setAccessibleName(QStringLiteral("Target folder"));
     m_folder->setPlaceholderText(QStringLiteral("Beside each document"));
-    m_chooseFolder = companionButton(QStringLiteral("Choose..."), QStringLiteral("Choose target folder"), central);
-    m_chooseFolder->setProperty("flat", true);
+    m_chooseFolder = companionAction(this, "exportChooseFolder", QStringLiteral("Choose..."),
+                                     QStringLiteral("Choose the folder the results go to"));
+    QPushButton *chooseFolder =
+        actionButton(m_chooseFolder, QStringLiteral("Choose..."), QStringLiteral("Choose target folder"), central);
+    chooseFolder->setProperty("flat", true);
     folderRow->addWidget(m_folder, 1);
-    folderRow->addWidget(m_chooseFolder);
+    folderRow->addWidget(chooseFolder);
     auto *folderLabel = new QLabel(QStringLiteral("&Target folder:"), central);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
@@ -88,12 +91,15 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     m_progress->setAccessibleName(QStringLiteral("Export progress"));
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-    m_export = companionButton(QStringLiteral("&Export"), QStringLiteral("Export"), central);
-    m_cancel = companionButton(QStringLiteral("&Cancel"), QStringLiteral("Cancel export"), central);
-    m_cancel->setProperty("flat", true);
+    m_export = companionAction(this, "exportStart", QStringLiteral("&Export"),
+                               QStringLiteral("Convert the documents into the chosen format"));
+    m_cancel = companionAction(this, "exportCancel", QStringLiteral("&Cancel"),
+                               QStringLiteral("Stop after the document being converted now"));
+    QPushButton *cancel = actionButton(m_cancel, QStringLiteral("&Cancel"), QStringLiteral("Cancel export"), central);
+    cancel->setProperty("flat", true);
     actions->addWidget(m_progress, 1);
-    actions->addWidget(m_export);
-    actions->addWidget(m_cancel);
+    actions->addWidget(actionButton(m_export, QStringLiteral("&Export"), QStringLiteral("Export"), central));
+    actions->addWidget(cancel);
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
@@ -106,16 +112,15 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     setCentralWidget(central);
     styleCompanionWindow(this);
 
-    connect(m_add, &QPushButton::clicked, this, &ExportWindow::chooseDocuments);
-    connect(m_remove, &QPushButton::clicked, this, [this] {
+    connect(m_remove, &QAction::triggered, this, [this] {
         m_documents->removeSelected();
         updateControls();
     });
-    connect(m_chooseFolder, &QPushButton::clicked, this, &ExportWindow::chooseFolder);
+    connect(m_chooseFolder, &QAction::triggered, this, &ExportWindow::chooseFolder);
     connect(m_format, &QComboBox::currentIndexChanged, this, &ExportWindow::updateControls);
     connect(m_documents, &QListWidget::itemSelectionChanged, this, &ExportWindow::updateControls);
-    connect(m_export, &QPushButton::clicked, this, &ExportWindow::startExport);
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
+    connect(m_export, &QAction::triggered, this, &ExportWindow::startExport);
+    connect(m_cancel, &QAction::triggered, this, [this] {
         if (m_job) {
             m_job->cancel();
             m_cancel->setEnabled(false);

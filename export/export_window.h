@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QPushButton;
+class QAction;
 
 namespace tavrin {
 
@@ -55,14 +55,14 @@ private:
     QString m_soffice;
     QString m_profileTemplate;
     DocumentList *m_documents = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_remove = nullptr;
+    QAction *m_add = nullptr;
+    QAction *m_remove = nullptr;
     QComboBox *m_format = nullptr;
     QLineEdit *m_folder = nullptr;
-    QPushButton *m_chooseFolder = nullptr;
+    QAction *m_chooseFolder = nullptr;
     QCheckBox *m_replace = nullptr;
-    QPushButton *m_export = nullptr;
-    QPushButton *m_cancel = nullptr;
+    QAction *m_export = nullptr;
+    QAction *m_cancel = nullptr;
     QProgressBar *m_progress = nullptr;
     QListWidget *m_results = nullptr;
     QLabel *m_summary = nullptr;

@@ -26,17 +26,21 @@ bool isReadOnly(const QFileInfo &info)
 }
 
 // Copies `produced` into the open `staged` file; empty on success, otherwise the reason.
-QString copyInto(const QString &produced, QFile &staged)
+QString copyInto(const QString &produced, QFile &staged, const WorkControl &control)
 {
     QFile in(produced);
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
+    const qint64 size = in.size();
     while (!in.atEnd()) {
+        if (control.stopped())
+            return QStringLiteral("cancelled");
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             return in.errorString();
         if (staged.write(chunk) != chunk.size())
             return staged.errorString();
+        control.progress(int(in.pos() >> 10), int(size >> 10));
     }
     if (!staged.flush())
         return staged.errorString();
@@ -59,7 +63,7 @@ QString replaceRefusal(const QString &target)
     return {};
 }
 
-QString placeResult(const QString &produced, const QString &target, bool replace)
+QString placeResult(const QString &produced, const QString &target, bool replace, const WorkControl &control)
 {
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
@@ -81,7 +85,7 @@ QString placeResult(const QString &produced, const QString &target, bool replace
     if (error == std::errc::cross_device_link) {
         if (!staged->open())
             return staged->errorString();
-        if (const QString failure = copyInto(produced, *staged); !failure.isEmpty())
+        if (const QString failure = copyInto(produced, *staged, control); !failure.isEmpty())
             return failure; // the partial copy goes with the temporary file
         staged->close();
         if (staged->error() != QFileDevice::NoError)

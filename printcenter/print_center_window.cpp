@@ -32,7 +32,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     , m_soffice(soffice)
     , m_applicationDir(applicationDir)
 {
-    setUpCompanionWindow(this, printCenterIdentity(), [this] { chooseDocuments(); });
+    const CompanionActions commands = setUpCompanionWindow(this, printCenterIdentity(), [this] { chooseDocuments(); });
     setAcceptDrops(true);
     resize(680, 520);
 
@@ -45,7 +45,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     m_documents = new DocumentList(central);
     m_documents->setAccessibleName(QStringLiteral("Documents to print"));
     layout->addWidget(m_documents, 2);
-    const DocumentButtons listButtons = addDocumentButtons(layout, central);
+    const DocumentButtons listButtons = addDocumentButtons(layout, central, commands.addDocuments);
     m_add = listButtons.add;
     m_remove = listButtons.remove;
 
@@ -73,8 +73,9 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    m_print = companionButton(QStringLiteral("&Print"), QStringLiteral("Print"), central);
-    actions->addWidget(m_print);
+    m_print = companionAction(this, "printStart", QStringLiteral("&Print"),
+                              QStringLiteral("Print the documents on the chosen printer"), QKeySequence::Print);
+    actions->addWidget(actionButton(m_print, QStringLiteral("&Print"), QStringLiteral("Print"), central));
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
@@ -84,13 +85,12 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     setCentralWidget(central);
     styleCompanionWindow(this);
 
-    connect(m_add, &QPushButton::clicked, this, &PrintCenterWindow::chooseDocuments);
-    connect(m_remove, &QPushButton::clicked, this, [this] {
+    connect(m_remove, &QAction::triggered, this, [this] {
         m_documents->removeSelected();
         updateControls();
     });
     connect(m_documents, &QListWidget::itemSelectionChanged, this, &PrintCenterWindow::updateControls);
-    connect(m_print, &QPushButton::clicked, this, &PrintCenterWindow::startPrinting);
+    connect(m_print, &QAction::triggered, this, &PrintCenterWindow::startPrinting);
     loadPrinters();
     addDocuments(documents);
 }

@@ -8,7 +8,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPushButton;
+class QAction;
 class QSpinBox;
 
 namespace tavrin {
@@ -47,12 +47,12 @@ private:
     QString m_soffice;
     QString m_applicationDir;
     DocumentList *m_documents = nullptr;
-    QPushButton *m_add = nullptr;
-    QPushButton *m_remove = nullptr;
+    QAction *m_add = nullptr;
+    QAction *m_remove = nullptr;
     QComboBox *m_printers = nullptr;
     QLabel *m_noPrinter = nullptr;
     QSpinBox *m_copies = nullptr;
-    QPushButton *m_print = nullptr;
+    QAction *m_print = nullptr;
     QListWidget *m_results = nullptr;
     PrintJob *m_job = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "companion_window.h"
 #include "engine_ahead_switches.h"
 #include "engine_session.h"
-#include "look_palette.h"
+#include "look.h"
 #include "question_box.h"
 #include "settings_actions.h"
 #include "settings_app.h"
@@ -39,9 +39,7 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
-                                        "QLabel:focus { border-color: %1; }")
-                             .arg(look::hex(look::Colour::Ink)));
+    label->setStyleSheet(look::focusableValueSheet());
     auto *copy = new QAction(QStringLiteral("Copy"), label);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -73,9 +71,10 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     m_engineSource = valueLabel(QStringLiteral("Where the engine was found"), engineBox);
     engineForm->addRow(QStringLiteral("Program:"), m_enginePath);
     engineForm->addRow(QStringLiteral("Found by:"), m_engineSource);
-    auto *reset = companionButton(QStringLiteral("&Reset Engine Profile..."), QStringLiteral("Reset engine profile"),
-                             engineBox);
-    engineForm->addRow(QString(), reset);
+    QAction *reset = companionAction(this, "settingsResetProfile", QStringLiteral("&Reset Engine Profile..."),
+                                     QStringLiteral("Set the suite's engine profile back to how it was installed"));
+    engineForm->addRow(QString(), actionButton(reset, QStringLiteral("&Reset Engine Profile..."),
+                                               QStringLiteral("Reset engine profile"), engineBox));
     auto *aheadSwitches = new EngineAheadSwitches(applicationDir, engineBox);
     engineForm->addRow(QStringLiteral("Start-up:"), aheadSwitches);
     layout->addWidget(engineBox);
@@ -85,15 +84,21 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     m_dataFolder = valueLabel(QStringLiteral("Data folder"), dataBox);
     dataForm->addRow(QStringLiteral("Data folder:"), m_dataFolder);
     auto *openButtons = new QHBoxLayout;
-    auto *openFolder = companionButton(QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox);
-    m_openLog = companionButton(QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox);
-    openButtons->addWidget(openFolder);
-    openButtons->addWidget(m_openLog);
+    QAction *openFolder = companionAction(this, "settingsOpenDataFolder", QStringLiteral("Open &Data Folder"),
+                                          QStringLiteral("Show the suite's data folder in the file manager"));
+    m_openLog = companionAction(this, "settingsOpenLaunchLog", QStringLiteral("Open &Launch Log"),
+                                QStringLiteral("Open the log of what the home window started"));
+    openButtons->addWidget(
+        actionButton(openFolder, QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox));
+    openButtons->addWidget(
+        actionButton(m_openLog, QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox));
     openButtons->addStretch(1);
     dataForm->addRow(QString(), openButtons);
-    auto *clearRecent = companionButton(QStringLiteral("&Clear Recent Documents..."),
-                                   QStringLiteral("Clear recent documents of Write, Sheets and Present"), dataBox);
-    dataForm->addRow(QString(), clearRecent);
+    QAction *clearRecent = companionAction(this, "settingsClearRecent", QStringLiteral("&Clear Recent Documents..."),
+                                           QStringLiteral("Empty the recent documents lists of the three editions"));
+    dataForm->addRow(QString(), actionButton(clearRecent, QStringLiteral("&Clear Recent Documents..."),
+                                             QStringLiteral("Clear recent documents of Write, Sheets and Present"),
+                                             dataBox));
     layout->addWidget(dataBox);
 
     m_status = new QLabel(central);
@@ -104,18 +109,18 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     setCentralWidget(central);
     styleCompanionWindow(this);
 
-    connect(openFolder, &QPushButton::clicked, this, [this] {
+    connect(openFolder, &QAction::triggered, this, [this] {
         QDir().mkpath(suiteDataFolder());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(suiteDataFolder())))
             m_status->setText(QStringLiteral("The data folder could not be opened: %1").arg(suiteDataFolder()));
     });
-    connect(m_openLog, &QPushButton::clicked, this, [this] {
+    connect(m_openLog, &QAction::triggered, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(launchLogPath())))
             m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogPath()));
     });
-    connect(reset, &QPushButton::clicked, this, &SettingsWindow::resetProfile);
+    connect(reset, &QAction::triggered, this, &SettingsWindow::resetProfile);
     connect(aheadSwitches, &EngineAheadSwitches::problem, m_status, &QLabel::setText);
-    connect(clearRecent, &QPushButton::clicked, this, &SettingsWindow::clearRecentLists);
+    connect(clearRecent, &QAction::triggered, this, &SettingsWindow::clearRecentLists);
     refresh();
 }
 

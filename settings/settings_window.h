@@ -3,7 +3,7 @@
 #include <QMainWindow>
 
 class QLabel;
-class QPushButton;
+class QAction;
 
 namespace tavrin {
 
@@ -27,7 +27,7 @@ private:
     QLabel *m_engineSource = nullptr;
     QLabel *m_dataFolder = nullptr;
     QLabel *m_status = nullptr;
-    QPushButton *m_openLog = nullptr;
+    QAction *m_openLog = nullptr;
 };
 
 } // namespace tavrin

@@ -25,7 +25,7 @@ std::filesystem::path toFsPath(const QString &path)
     return std::filesystem::path(path.toStdU16String());
 }
 
-QString copyOntoTarget(const QString &produced, const QString &target)
+QString copyOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control)
 {
     QFile in(produced);
     if (!in.open(QIODevice::ReadOnly))
@@ -33,12 +33,16 @@ QString copyOntoTarget(const QString &produced, const QString &target)
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return out.errorString();
+    const qint64 size = in.size();
     while (!in.atEnd()) {
+        if (control.stopped())
+            return QStringLiteral("cancelled"); // the half-written copy goes with the save file
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             return in.errorString();
         if (out.write(chunk) != chunk.size())
             return out.errorString();
+        control.progress(int(in.pos() >> 10), int(size >> 10));
     }
     if (!out.commit())
         return out.errorString();
@@ -131,27 +135,32 @@ ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, c
     return {true, false, QStringLiteral("Exported PDF: ") + target};
 }
 
-QString moveOntoTarget(const QString &produced, const QString &target)
+QString moveOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control)
 {
     std::error_code error;
     std::filesystem::rename(toFsPath(produced), toFsPath(target), error);
     if (!error)
         return {};
     if (error == std::errc::cross_device_link)
-        return copyOntoTarget(produced, target);
+        return copyOntoTarget(produced, target, control);
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
-bool copyProfileFolder(const QString &from, const QString &to)
+bool copyProfileFolder(const QString &from, const QString &to, const tavrin::WorkControl &control)
 {
     const QDir source(from);
     if (!QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
+    constexpr auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    QStringList paths;
+    for (QDirIterator it(from, entries, QDirIterator::Subdirectories); it.hasNext();)
+        paths << it.next();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (control.stopped())
+            return false;
+        control.progress(int(i), int(paths.size()));
+        const QString &path = paths.at(i);
+        const QFileInfo info(path);
         const QString copy = QDir(to).filePath(source.relativeFilePath(path));
         if (info.isDir() && !info.isSymLink()) {
             if (!QDir().mkpath(copy))
@@ -160,10 +169,11 @@ bool copyProfileFolder(const QString &from, const QString &to)
             return false;
         }
     }
+    control.progress(int(paths.size()), int(paths.size()));
     return true;
 }
 
-void keepProfileAsTemplate(const QString &profile, const QString &templateFolder)
+void keepProfileAsTemplate(const QString &profile, const QString &templateFolder, const tavrin::WorkControl &control)
 {
     if (templateFolder.isEmpty() || QFileInfo::exists(templateFolder) || !QFileInfo(profile).isDir())
         return;
@@ -172,7 +182,7 @@ void keepProfileAsTemplate(const QString &profile, const QString &templateFolder
     if (!staging.isValid())
         return;
     const QString copy = staging.filePath(QStringLiteral("profile"));
-    if (copyProfileFolder(profile, copy))
+    if (copyProfileFolder(profile, copy, control))
         QDir().rename(copy, templateFolder); // fails harmlessly when another export was first
 }
 

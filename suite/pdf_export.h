@@ -1,5 +1,7 @@
 #pragma once
 
+#include "work_control.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -91,14 +93,16 @@ ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, c
 
 // Moves `produced` onto `target`, replacing it: one rename where the file system allows,
 // otherwise a copy into a temporary file beside the target renamed over it. Empty on success,
-// otherwise the reason.
-QString moveOntoTarget(const QString &produced, const QString &target);
+// otherwise the reason ("cancelled" when `control` asked it to stop during the copy).
+QString moveOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control = {});
 
-// Copies the folder `from` with everything in it to `to`, which must not exist yet.
-bool copyProfileFolder(const QString &from, const QString &to);
+// Copies the folder `from` with everything in it to `to`, which must not exist yet. False when a
+// copy failed or `control` asked it to stop.
+bool copyProfileFolder(const QString &from, const QString &to, const tavrin::WorkControl &control = {});
 
 // Keeps the profile of a successful cold conversion as the template, unless one is there already.
 // Made beside the template and renamed into place, so no conversion ever copies half of one.
-void keepProfileAsTemplate(const QString &profile, const QString &templateFolder);
+void keepProfileAsTemplate(const QString &profile, const QString &templateFolder,
+                           const tavrin::WorkControl &control = {});
 
 } // namespace Tavrin

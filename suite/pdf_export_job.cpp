@@ -1,18 +1,12 @@
 #include "pdf_export_job.h"
 
+#include "engine_job.h"
 #include "engine_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace Tavrin {
-
-namespace {
-
-constexpr int kPollMs = 50;
-
-} // namespace
 
 PdfExportJob::PdfExportJob(const QString &soffice, const ExportRoute &route, const QString &source,
                            const QString &target, QObject *parent)
@@ -22,36 +16,18 @@ PdfExportJob::PdfExportJob(const QString &soffice, const ExportRoute &route, con
     , m_source(source)
     , m_target(target)
 {
-    // Nobody reads the engine's chatter; a full pipe must never stall it.
-    m_engine.setStandardInputFile(QProcess::nullDevice());
-    m_engine.setStandardOutputFile(QProcess::nullDevice());
-    m_engine.setStandardErrorFile(QProcess::nullDevice());
-    m_poll.setInterval(kPollMs);
-    m_grace.setSingleShot(true);
-    connect(&m_engine, &QProcess::started, this, &PdfExportJob::onStarted);
-    connect(&m_engine, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            onStartFailed();
-    });
-    connect(&m_engine, &QProcess::finished, this, &PdfExportJob::onEngineFinished);
-    connect(&m_poll, &QTimer::timeout, this, &PdfExportJob::pollTree);
-    connect(&m_grace, &QTimer::timeout, this, [this] {
-        m_killed = true;
-        m_tree.kill();
-        m_engine.kill(); // the direct child at least, should the tree not have formed
-    });
 }
 
-PdfExportJob::~PdfExportJob()
+PdfExportJob::~PdfExportJob() = default; // the engine job, a child, ends the engine's tree
+
+tavrin::EngineJob *PdfExportJob::newEngineJob()
 {
-    // The window may go while the engine works: nothing of the export outlives it.
-    m_engine.disconnect(this);
-    if (!m_running)
-        return;
-    m_tree.kill();
-    m_engine.kill();
-    // Reaps the killed engine at once, as QProcess would, without its warning.
-    m_engine.waitForFinished(1000);
+    auto *job = new tavrin::EngineJob(
+        tavrin::EngineSession::withEngine(m_soffice, QCoreApplication::applicationDirPath()), this);
+    job->setProfileTemplate(m_route.kind == ExportRoute::Kind::Cold ? m_route.profileTemplate : QString());
+    connect(job, &tavrin::EngineJob::progress, this, &PdfExportJob::progress);
+    connect(job, &tavrin::EngineJob::finished, this, &PdfExportJob::onEngineDone);
+    return job;
 }
 
 void PdfExportJob::start()
@@ -64,115 +40,78 @@ void PdfExportJob::start()
         emit finished({false, false, QStringLiteral("PDF export failed: ") + problem});
         return;
     }
-    m_folder = std::make_unique<QTemporaryDir>();
-    if (!m_folder->isValid()) {
-        const QString reason = m_folder->errorString();
+    if (m_job) // a second try: the first one's job goes once its signal has returned
+        m_job->deleteLater();
+    m_job = newEngineJob();
+    if (const QString reason = m_job->makeFolder(); !reason.isEmpty()) {
         m_running = false;
         emit finished({false, false,
                        QStringLiteral("PDF export failed: no temporary folder could be made (%1).").arg(reason)});
         return;
     }
-    const QString outDir = m_folder->filePath(QStringLiteral("out"));
+    const QString outDir = m_job->filePath(QStringLiteral("out"));
     QDir().mkpath(outDir);
-    if (m_route.kind == ExportRoute::Kind::Cold && QFileInfo(m_route.profileTemplate).isDir()
-        && !copyProfileFolder(m_route.profileTemplate, m_folder->filePath(QStringLiteral("profile"))))
-        QDir(m_folder->filePath(QStringLiteral("profile"))).removeRecursively(); // a fresh one then
-    const EngineCommand command = pdfConversionCommand(m_soffice, m_route, m_folder->path(), outDir, m_source);
-    tavrin::platform::ProcessTree::prepare(m_engine);
-    m_engine.start(command.program, command.arguments);
+    m_job->run(tavrin::EngineSession::conversionSwitches(QStringLiteral("pdf"), outDir), {m_source},
+               tavrin::EngineJob::Route::Given, engineRouteFor(m_route, m_job->folder()));
 }
 
 void PdfExportJob::cancel()
 {
-    if (!m_running || m_run.cancelled)
-        return;
-    m_run.cancelled = true;
-    if (m_engine.state() == QProcess::Starting)
-        return; // started() or the start failure comes next and sees the cancel
-    endTree();
+    if (m_running && m_job)
+        m_job->cancel();
 }
 
-void PdfExportJob::onStarted()
+void PdfExportJob::onEngineDone(const tavrin::EngineJobEnd &end)
 {
-    m_run.started = true;
-    m_tree.adopt(m_engine.processId());
-    if (m_run.cancelled)
-        endTree();
-}
-
-void PdfExportJob::onStartFailed()
-{
-    m_run.started = false;
-    conclude();
-}
-
-void PdfExportJob::onEngineFinished(int exitCode, QProcess::ExitStatus status)
-{
-    if (!m_ending) {
-        m_run.normalExit = status == QProcess::NormalExit;
-        m_run.exitCode = exitCode;
-    }
-    // Whatever the engine left running goes too before the result is read: nothing may still
-    // write into the private folder.
-    endTree();
-}
-
-void PdfExportJob::endTree()
-{
-    if (!m_ending) {
-        m_ending = true;
-        if (m_engine.state() != QProcess::NotRunning || !m_tree.isGone()) {
-            m_tree.terminate();
-            m_grace.start(kGraceMs);
-        }
-    }
-    if (!m_poll.isActive())
-        m_poll.start();
-    pollTree();
-}
-
-void PdfExportJob::pollTree()
-{
-    if (m_killed)
-        ++m_pollsAfterKill;
-    const bool gone = m_engine.state() == QProcess::NotRunning && m_tree.isGone();
-    if (gone || m_pollsAfterKill * kPollMs > kGoneMs)
-        conclude();
-}
-
-void PdfExportJob::conclude()
-{
-    if (!m_running)
-        return;
-    m_poll.stop();
-    m_grace.stop();
-    m_running = false;
-    const QString produced = QDir(m_folder->filePath(QStringLiteral("out"))).filePath(producedPdfName(m_source));
-    if (!m_run.cancelled)
-        observeProducedFile(produced, m_run);
-    ExportOutcome outcome = judgeConversion(m_run, m_source, m_target);
-    if (!outcome.ok && !m_run.cancelled && m_route.kind == ExportRoute::Kind::SuiteEngine
-        && tavrin::EngineSession::instanceEnded(engineRouteFor(m_route, m_folder->path()))) {
+    ConversionRun run;
+    run.started = end.started;
+    run.cancelled = end.cancelled;
+    run.normalExit = end.normalExit;
+    run.exitCode = end.exitCode;
+    const QString produced = QDir(m_job->filePath(QStringLiteral("out"))).filePath(producedPdfName(m_source));
+    if (!run.cancelled)
+        observeProducedFile(produced, run);
+    const ExportOutcome outcome = judgeConversion(run, m_source, m_target);
+    if (!outcome.ok && !run.cancelled && tavrin::EngineSession::instanceEnded(end.route)) {
         // The instance chosen ended before it took the request: the export runs once more, on
         // its own profile.
         m_route = defaultExportRoute();
-        m_run = {};
-        m_ending = false;
-        m_killed = false;
-        m_pollsAfterKill = 0;
-        m_folder.reset();
-        QTimer::singleShot(0, this, &PdfExportJob::start); // not from inside the engine's own signal
+        m_running = false;
+        start();
         return;
     }
-    if (outcome.ok) {
-        const QString failure = moveOntoTarget(produced, m_target);
-        if (!failure.isEmpty())
-            outcome = {false, false,
-                       QStringLiteral("PDF export failed: %1 could not be written (%2).").arg(m_target, failure)};
+    if (!outcome.ok) {
+        conclude(outcome);
+        return;
     }
-    if (outcome.ok && m_route.kind == ExportRoute::Kind::Cold)
-        keepProfileAsTemplate(m_folder->filePath(QStringLiteral("profile")), m_route.profileTemplate);
-    m_folder.reset();
+    // The move may be a copy across devices: off the GUI thread, and a cancel leaves the target as it was.
+    const QString target = m_target;
+    m_job->runFileWork(
+        [produced, target](const tavrin::WorkControl &control) { return moveOntoTarget(produced, target, control); },
+        [this, outcome](const QString &failure) {
+            if (m_job->isCancelled()) {
+                conclude(judgeConversion(ConversionRun{true, true}, m_source, m_target));
+                return;
+            }
+            if (!failure.isEmpty()) {
+                conclude({false, false,
+                          QStringLiteral("PDF export failed: %1 could not be written (%2).").arg(m_target, failure)});
+                return;
+            }
+            if (m_route.kind != ExportRoute::Kind::Cold) {
+                conclude(outcome);
+                return;
+            }
+            m_job->keepProfileAsTemplate(m_route.profileTemplate, [this, outcome] { conclude(outcome); });
+        });
+}
+
+void PdfExportJob::conclude(const ExportOutcome &outcome)
+{
+    m_running = false;
+    // Not from inside the engine job's own signal: it goes once that has returned.
+    m_job->deleteLater();
+    m_job = nullptr;
     emit finished(outcome);
 }
 

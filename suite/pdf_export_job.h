@@ -1,23 +1,21 @@
 #pragma once
 
 #include "pdf_export.h"
-#include "process_tree.h"
 
 #include <QObject>
-#include <QProcess>
 #include <QString>
-#include <QTimer>
 
-#include <memory>
-
-class QTemporaryDir;
+namespace tavrin {
+class EngineJob;
+struct EngineJobEnd;
+} // namespace tavrin
 
 namespace Tavrin {
 
-// One PDF export, run without blocking: the engine converts the source into a private folder in
-// a process tree of its own; the result replaces the target only when it is a complete PDF. A
-// cancel, a failure or the job's destruction ends the whole tree; the private folder goes with
-// the job.
+// One PDF export, run without blocking as an engine job: the engine converts the source into the
+// job's private folder; the result replaces the target only when it is a complete PDF. A cancel,
+// a failure or the export's destruction ends the engine's whole tree; the private folder goes
+// with the export.
 class PdfExportJob : public QObject
 {
     Q_OBJECT
@@ -27,42 +25,28 @@ public:
                  QObject *parent = nullptr);
     ~PdfExportJob() override;
 
-    // Starts the engine; the outcome arrives through finished(), also when the start fails.
+    // Starts the export; the outcome arrives through finished(), also when the start fails.
     void start();
-    // Stops the export: the tree is asked to end, then ended by force after a grace period.
+    // Stops the export: a profile copy or a move at its next step, the engine's tree at once.
     void cancel();
     bool isRunning() const { return m_running; }
 
-    // How long the tree is given to end before it is killed, and then to disappear.
-    static constexpr int kGraceMs = 2000;
-    static constexpr int kGoneMs = 5000;
-
 signals:
+    // How far a copy that comes before or after the conversion has come.
+    void progress(int done, int total);
     void finished(const Tavrin::ExportOutcome &outcome);
 
 private:
-    void onStarted();
-    void onStartFailed();
-    void onEngineFinished(int exitCode, QProcess::ExitStatus status);
-    // Ends what is left of the tree, then concludes once it is gone.
-    void endTree();
-    void pollTree();
-    void conclude();
+    void onEngineDone(const tavrin::EngineJobEnd &end);
+    void conclude(const ExportOutcome &outcome);
+    tavrin::EngineJob *newEngineJob();
 
     QString m_soffice;
     ExportRoute m_route;
     QString m_source;
     QString m_target;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    tavrin::platform::ProcessTree m_tree;
-    QProcess m_engine;
-    QTimer m_poll;
-    QTimer m_grace;
-    ConversionRun m_run;
+    tavrin::EngineJob *m_job = nullptr;
     bool m_running = false;
-    bool m_ending = false;
-    bool m_killed = false;
-    int m_pollsAfterKill = 0;
 };
 
 } // namespace Tavrin

@@ -1,11 +1,11 @@
 #include "print_job.h"
 
 #include "document_kind.h"
+#include "engine_job.h"
 #include "pdf_export.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace tavrin {
 
@@ -31,16 +31,7 @@ PrintJob::PrintJob(const EngineSession &session, const QString &printer, int cop
 {
 }
 
-PrintJob::~PrintJob()
-{
-    if (!m_engine)
-        return;
-    // Nothing of the print outlives the window: the tree is ended by force; its reaping is
-    // QProcess's business, not a wait of ours.
-    m_engine->disconnect(this);
-    m_tree->kill();
-    m_engine->kill();
-}
+PrintJob::~PrintJob() = default; // the engine job, a child, ends the engine's tree
 
 void PrintJob::start()
 {
@@ -50,17 +41,9 @@ void PrintJob::start()
     startNext();
 }
 
-QString PrintJob::privateProfileRoot()
+QStringList PrintJob::copiesOfCurrent() const
 {
-    if (!m_folder) {
-        m_folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("tavrin-print-XXXXXX")));
-        const QString profile = m_folder->filePath(QStringLiteral("profile"));
-        // A profile an earlier job prepared spares the engine its first start's set-up.
-        const QString prepared = Tavrin::defaultExportRoute().profileTemplate;
-        if (QFileInfo(prepared).isDir() && !Tavrin::copyProfileFolder(prepared, profile))
-            QDir(profile).removeRecursively(); // a fresh one then
-    }
-    return m_folder->filePath(QStringLiteral("profile"));
+    return QStringList(std::max(1, m_copies), m_documents.at(m_next));
 }
 
 void PrintJob::startNext()
@@ -76,58 +59,52 @@ void PrintJob::startNext()
             break;
         emit documentDone(m_next, {false, document, QStringLiteral("Failed: %1: %2").arg(document, problem)});
     }
-    if (m_next >= m_documents.size() || !m_session.isAvailable()) {
+    QString folderFailure;
+    if (m_next < m_documents.size() && m_session.isAvailable() && !m_job) {
+        // One private folder for the whole print: a profile prepared by an earlier job spares the
+        // engine its first start's set-up.
+        m_job = new EngineJob(m_session, this);
+        m_job->setProfileTemplate(Tavrin::defaultExportRoute().profileTemplate);
+        connect(m_job, &EngineJob::progress, this, &PrintJob::progress);
+        connect(m_job, &EngineJob::finished, this, &PrintJob::onEngineDone);
+        folderFailure = m_job->makeFolder(QDir::temp().filePath(QStringLiteral("tavrin-print-XXXXXX")));
+    }
+    if (m_next >= m_documents.size() || !m_session.isAvailable() || !folderFailure.isEmpty()) {
+        const QString reason = folderFailure.isEmpty()
+                                   ? QStringLiteral("no office engine was found; reinstall the suite to repair it")
+                                   : QStringLiteral("no temporary folder could be made (%1)").arg(folderFailure);
         for (; m_next < m_documents.size(); ++m_next)
             emit documentDone(m_next, {false, m_documents.at(m_next),
-                                       QStringLiteral("Failed: %1: no office engine was found; reinstall the suite "
-                                                      "to repair it")
-                                           .arg(m_documents.at(m_next))});
+                                       QStringLiteral("Failed: %1: %2").arg(m_documents.at(m_next), reason)});
         m_running = false;
         emit finished();
         return;
     }
-    startRun(m_session.jobRoute(privateProfileRoot()));
+    m_job->run(EngineSession::printerSwitches(m_printer), copiesOfCurrent());
 }
 
-void PrintJob::startRun(const EngineRoute &route)
+void PrintJob::onEngineDone(const EngineJobEnd &end)
 {
-    m_route = route;
-    m_engine = std::make_unique<QProcess>();
-    m_tree = std::make_unique<tavrin::platform::ProcessTree>();
-    m_engine->setStandardInputFile(QProcess::nullDevice());
-    m_engine->setStandardOutputFile(QProcess::nullDevice());
-    m_engine->setStandardErrorFile(QProcess::nullDevice());
-    connect(m_engine.get(), &QProcess::started, this, [this] { m_tree->adopt(m_engine->processId()); });
-    connect(m_engine.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            conclude(false, false, -1);
-    });
-    connect(m_engine.get(), &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        conclude(true, status == QProcess::NormalExit, exitCode);
-    });
-    tavrin::platform::ProcessTree::prepare(*m_engine);
-    // The engine takes no copy count, so the document is named once per copy.
-    const QStringList copies(std::max(1, m_copies), m_documents.at(m_next));
-    m_engine->start(m_session.enginePath(),
-                    EngineSession::jobArguments(route, EngineSession::printerSwitches(m_printer), copies));
-}
-
-void PrintJob::conclude(bool started, bool normalExit, int exitCode)
-{
-    // Concluded from inside the engine's own signal: it may only go once that has returned.
-    QProcess *done = m_engine.release();
-    done->setParent(this);
-    done->deleteLater();
-    const bool ok = started && normalExit && exitCode == 0;
-    if (!ok && EngineSession::instanceEnded(m_route)) {
+    const bool ok = end.started && end.normalExit && end.exitCode == 0;
+    if (!ok && EngineSession::instanceEnded(end.route)) {
         // The instance chosen ended before it took the request: the document goes once more, privately.
-        startRun(EngineSession::privateRoute(privateProfileRoot()));
+        m_job->run(EngineSession::printerSwitches(m_printer), copiesOfCurrent(), EngineJob::Route::PrivateProfile);
         return;
     }
-    if (ok && m_route.kind == EngineRoute::Kind::PrivateProfile)
-        Tavrin::keepProfileAsTemplate(m_route.profileRoot, Tavrin::defaultExportRoute().profileTemplate);
+    const PrintResult result =
+        printResult(m_documents.at(m_next), m_printer, end.started, end.normalExit, end.exitCode);
+    if (!ok) {
+        documentFinished(result);
+        return;
+    }
+    m_job->keepProfileAsTemplate(Tavrin::defaultExportRoute().profileTemplate,
+                                 [this, result] { documentFinished(result); });
+}
+
+void PrintJob::documentFinished(const PrintResult &result)
+{
     const int index = m_next++;
-    emit documentDone(index, printResult(m_documents.at(index), m_printer, started, normalExit, exitCode));
+    emit documentDone(index, result);
     startNext();
 }
 

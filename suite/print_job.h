@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine_session.h"
-#include "process_tree.h"
 
 #include <QObject>
-#include <QProcess>
 #include <QStringList>
 
-#include <memory>
-
-class QTemporaryDir;
-
 namespace tavrin {
+
+class EngineJob;
+struct EngineJobEnd;
 
 // What became of one document, as a result list shows it.
 struct PrintResult
@@ -26,8 +23,8 @@ struct PrintResult
 PrintResult printResult(const QString &document, const QString &printer, bool started, bool normalExit,
                         int exitCode);
 
-// Prints documents one after the other through the engine session, without blocking: one engine
-// run per document, handed to the suite's running instance when there is one, otherwise run
+// Prints documents one after the other as an engine job, without blocking: one engine run per
+// document, handed to the suite's running instance when there is one, otherwise run
 // headless on a private profile of the job's own, so that the suite profile stays free for the
 // windows the user asks for meanwhile.
 class PrintJob : public QObject
@@ -43,14 +40,17 @@ public:
     bool isRunning() const { return m_running; }
 
 signals:
+    // How far the copy of a prepared profile has come before the first document.
+    void progress(int done, int total);
     void documentDone(int index, const tavrin::PrintResult &result);
     void finished();
 
 private:
     void startNext();
-    void startRun(const EngineRoute &route);
-    void conclude(bool started, bool normalExit, int exitCode);
-    QString privateProfileRoot();
+    void onEngineDone(const EngineJobEnd &end);
+    void documentFinished(const PrintResult &result);
+    // The document under way, named once per copy: the engine takes no copy count.
+    QStringList copiesOfCurrent() const;
 
     EngineSession m_session;
     QString m_printer;
@@ -58,10 +58,7 @@ private:
     QStringList m_documents;
     int m_next = 0;
     bool m_running = false;
-    EngineRoute m_route;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QProcess> m_engine;
-    std::unique_ptr<tavrin::platform::ProcessTree> m_tree;
+    EngineJob *m_job = nullptr;
 };
 
 } // namespace tavrin

@@ -114,6 +114,25 @@ QString dayFocusSheet()
                                "QListWidget:focus { border-color: {ink}; }"));
 }
 
+QString sectionHeadingSheet()
+{
+    return QStringLiteral("font-weight:600; margin-top:8px;");
+}
+
+QString statusBarButtonSheet(const QColor &accent)
+{
+    return fill(QStringLiteral("QPushButton { background: {paper white}; color: %1; border: 2px solid {paper white};"
+                               " border-radius: 6px; padding: 2px 10px; }"
+                               "QPushButton:focus { border: 2px solid {ink}; }"))
+        .arg(accent.name());
+}
+
+QString focusableValueSheet()
+{
+    return fill(QStringLiteral("QLabel { border: 1px solid transparent; border-radius: 3px; padding: 1px; }"
+                               "QLabel:focus { border-color: {ink}; }"));
+}
+
 QString nightSheet()
 {
     return fill(QStringLiteral(R"(

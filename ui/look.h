@@ -37,6 +37,15 @@ QString daySheet(const QColor &accent, const QColor &accentDark, const QColor &a
 // padding, so nothing moves.
 QString dayFocusSheet();
 
+// A heading above a list in a day window.
+QString sectionHeadingSheet();
+
+// A light button on a status bar of the accent colour `accent`.
+QString statusBarButtonSheet(const QColor &accent);
+
+// A read-only value that takes the keyboard focus to be copied: a frame shows when it has it.
+QString focusableValueSheet();
+
 // The home window's style sheet (its central widget).
 QString nightSheet();
 

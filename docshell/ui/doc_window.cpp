@@ -4,7 +4,6 @@
 #include "document_drop.h"
 #include "document_suffix.h"
 #include "look.h"
-#include "look_palette.h"
 #include "pdf_export_job.h"
 #include "print_job.h"
 #include "recent_store.h"
@@ -136,6 +135,8 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
 void DocWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_fullScreenAction)
+        m_fullScreenAction->setChecked(isFullScreen()); // also when the window manager changed it
     // Once, when the window manager's frame is known: the frame, not only the window, fits the screen.
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_frameChecked || isMaximized()
         || isFullScreen())
@@ -171,61 +172,111 @@ void DocWindow::dropEvent(QDropEvent *event)
         Qt::QueuedConnection);
 }
 
-void DocWindow::buildMenus()
+QAction *DocWindow::makeAction(const char *name, const QString &text, const QString &statusTip)
 {
-    QMenuBar *bar = menuBar();
+    auto *action = new QAction(text, this);
+    action->setObjectName(QLatin1String(name));
+    action->setStatusTip(statusTip);
+    return action;
+}
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
-    QAction *action = file->addAction(QStringLiteral("&New"));
-    action->setShortcut(QKeySequence::New);
-    connect(action, &QAction::triggered, this, &DocWindow::fileNew);
-    action = file->addAction(QStringLiteral("&Open…"));
-    action->setShortcut(QKeySequence::Open);
-    connect(action, &QAction::triggered, this, &DocWindow::fileOpen);
-    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
-    file->addSeparator();
-    action = file->addAction(QStringLiteral("Save &As…"));
-    action->setShortcut(QKeySequence::SaveAs);
-    connect(action, &QAction::triggered, this, &DocWindow::fileSaveAs);
-    action = file->addAction(QStringLiteral("Export as &PDF"));
-    connect(action, &QAction::triggered, this, &DocWindow::fileExportPdf);
-    m_exportActions << action;
-    action = file->addAction(QStringLiteral("&Print…"));
-    action->setShortcut(QKeySequence::Print);
-    connect(action, &QAction::triggered, this, &DocWindow::filePrint);
-    file->addSeparator();
-    action = file->addAction(QStringLiteral("E&xit"));
-    action->setShortcut(QKeySequence::Quit);
-    connect(action, &QAction::triggered, this, &QWidget::close);
+void DocWindow::createActions()
+{
+    // Each command once: the menu, the tool bar, the buttons and the shortcut all use the same action.
+    m_newAction = makeAction("fileNew", QStringLiteral("&New"), QStringLiteral("Start a new document in the engine"));
+    m_newAction->setShortcut(QKeySequence::New);
+    m_newAction->setIcon(brandIcon(m_brand));
+    m_newAction->setIconVisibleInMenu(false); // the edition's mark belongs on the tool bar only
+    m_newAction->setIconText(QStringLiteral("New"));
+    connect(m_newAction, &QAction::triggered, this, &DocWindow::fileNew);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-    action = edit->addAction(QStringLiteral("Open in engine for editing"));
-    connect(action, &QAction::triggered, this, [this] {
+    m_openAction = makeAction("fileOpen", QStringLiteral("&Open…"), QStringLiteral("Open a document from a folder"));
+    m_openAction->setShortcut(QKeySequence::Open);
+    m_openAction->setIconText(QStringLiteral("Open…"));
+    connect(m_openAction, &QAction::triggered, this, &DocWindow::fileOpen);
+
+    m_saveAsAction = makeAction("fileSaveAs", QStringLiteral("Save &As…"),
+                                QStringLiteral("Save the document under another name in the engine"));
+    m_saveAsAction->setShortcut(QKeySequence::SaveAs);
+    m_saveAsAction->setIconText(QStringLiteral("Save As…"));
+    connect(m_saveAsAction, &QAction::triggered, this, &DocWindow::fileSaveAs);
+
+    m_exportAction = makeAction("fileExportPdf", QStringLiteral("Export as &PDF"),
+                                QStringLiteral("Export the document to a PDF file"));
+    m_exportAction->setIconText(QStringLiteral("Export PDF"));
+    connect(m_exportAction, &QAction::triggered, this, &DocWindow::fileExportPdf);
+
+    m_printAction = makeAction("filePrint", QStringLiteral("&Print…"),
+                               QStringLiteral("Print the document on the default printer"));
+    m_printAction->setShortcut(QKeySequence::Print);
+    m_printAction->setIconText(QStringLiteral("Print…"));
+    connect(m_printAction, &QAction::triggered, this, &DocWindow::filePrint);
+
+    m_exitAction = makeAction("fileExit", QStringLiteral("E&xit"), QStringLiteral("Close this window"));
+    m_exitAction->setShortcut(QKeySequence::Quit);
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+
+    m_editAction = makeAction("editInEngine", QStringLiteral("Open in engine for editing"),
+                              QStringLiteral("Open the document in the engine's window to edit it"));
+    connect(m_editAction, &QAction::triggered, this, [this] {
         if (currentDocumentStillThere())
             openEngineFor(m_currentFile);
     });
 
-    for (const char *title : {"&Insert", "&Layout", "&Review", "&View"})
-        bar->addMenu(QString::fromLatin1(title));
+    m_fullScreenAction = makeAction("viewFullScreen", QStringLiteral("&Full Screen"),
+                                    QStringLiteral("Show this window on the whole screen"));
+    m_fullScreenAction->setShortcut(QKeySequence::FullScreen);
+    m_fullScreenAction->setCheckable(true);
+    connect(m_fullScreenAction, &QAction::toggled, this, [this](bool on) {
+        setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    });
+
+    m_statusBarAction = makeAction("viewStatusBar", QStringLiteral("&Status Bar"),
+                                   QStringLiteral("Show or hide the status bar"));
+    m_statusBarAction->setCheckable(true);
+    m_statusBarAction->setChecked(true);
+    connect(m_statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    m_aboutAction = makeAction("helpAbout", QStringLiteral("About ") + m_brand.displayName,
+                               QStringLiteral("Show the edition's version and engine"));
+    connect(m_aboutAction, &QAction::triggered, this, &DocWindow::showAbout);
+}
+
+void DocWindow::buildMenus()
+{
+    createActions();
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(m_newAction);
+    file->addAction(m_openAction);
+    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    file->addSeparator();
+    file->addAction(m_saveAsAction);
+    file->addAction(m_exportAction);
+    file->addAction(m_printAction);
+    file->addSeparator();
+    file->addAction(m_exitAction);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(m_editAction);
+
+    // Only the window's own commands: what the document itself offers is in the engine's window.
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->addAction(m_fullScreenAction);
+    view->addAction(m_statusBarAction);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-    action = help->addAction(QStringLiteral("About ") + m_brand.displayName);
-    connect(action, &QAction::triggered, this, &DocWindow::showAbout);
+    help->addAction(m_aboutAction);
 
     QToolBar *tools = addToolBar(QStringLiteral("Main"));
     tools->setMovable(false);
-    action = tools->addAction(brandIcon(m_brand), QStringLiteral("New"));
-    connect(action, &QAction::triggered, this, &DocWindow::fileNew);
-    action = tools->addAction(QStringLiteral("Open…"));
-    connect(action, &QAction::triggered, this, &DocWindow::fileOpen);
-    action = tools->addAction(QStringLiteral("Save As…"));
-    connect(action, &QAction::triggered, this, &DocWindow::fileSaveAs);
+    tools->addAction(m_newAction);
+    tools->addAction(m_openAction);
+    tools->addAction(m_saveAsAction);
     tools->addSeparator();
-    action = tools->addAction(QStringLiteral("Export PDF"));
-    connect(action, &QAction::triggered, this, &DocWindow::fileExportPdf);
-    m_exportActions << action;
-    action = tools->addAction(QStringLiteral("Print…"));
-    connect(action, &QAction::triggered, this, &DocWindow::filePrint);
+    tools->addAction(m_exportAction);
+    tools->addAction(m_printAction);
 }
 
 void DocWindow::buildBody()
@@ -245,14 +296,14 @@ void DocWindow::buildBody()
 
     auto *row = new QHBoxLayout;
     auto *newButton = new QPushButton(QStringLiteral("New"));
-    connect(newButton, &QPushButton::clicked, this, &DocWindow::fileNew);
+    connect(newButton, &QPushButton::clicked, m_newAction, &QAction::trigger);
     row->addWidget(newButton);
     auto *openButton = new QPushButton(QStringLiteral("Open…"));
     openButton->setFlat(true);
-    connect(openButton, &QPushButton::clicked, this, &DocWindow::fileOpen);
+    connect(openButton, &QPushButton::clicked, m_openAction, &QAction::trigger);
     row->addWidget(openButton);
     auto *editorButton = new QPushButton(QStringLiteral("Open in Editor"));
-    connect(editorButton, &QPushButton::clicked, this, [this] { openEngineFor(m_currentFile); });
+    connect(editorButton, &QPushButton::clicked, m_editAction, &QAction::trigger);
     row->addWidget(editorButton);
     row->addStretch();
     column->addLayout(row);
@@ -262,7 +313,7 @@ void DocWindow::buildBody()
     }
 
     auto *recentLabel = new QLabel(QStringLiteral("Recent documents"));
-    recentLabel->setStyleSheet(QStringLiteral("font-weight:600; margin-top:8px;"));
+    recentLabel->setStyleSheet(tavrin::look::sectionHeadingSheet());
     column->addWidget(recentLabel);
 
     auto *list = new QListWidget;
@@ -288,11 +339,7 @@ void DocWindow::buildBody()
     m_cancelExport = new QPushButton(QStringLiteral("Cancel export"), this);
     m_cancelExport->setAccessibleName(QStringLiteral("Cancel PDF export"));
     m_cancelExport->setFocusPolicy(Qt::StrongFocus);
-    m_cancelExport->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: %1; border: 2px solid white; border-radius: 6px;"
-                       " padding: 2px 10px; }"
-                       "QPushButton:focus { border: 2px solid %2; }")
-            .arg(m_brand.primaryDark.name(), tavrin::look::hex(tavrin::look::Colour::Ink)));
+    m_cancelExport->setStyleSheet(tavrin::look::statusBarButtonSheet(m_brand.primaryDark));
     m_cancelExport->hide();
     connect(m_cancelExport, &QPushButton::clicked, this, &DocWindow::cancelExport);
     statusBar()->addPermanentWidget(m_exportProgress);
@@ -311,6 +358,9 @@ void DocWindow::refreshRecent()
         QAction *entry = m_recentMenu->addAction(menuText(path));
         connect(entry, &QAction::triggered, this, [this, path] { openPath(path); });
     }
+    // Never an empty menu: without recent documents it says so, greyed out.
+    if (paths.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("No recent documents"))->setEnabled(false);
     const QString current = m_recentList->currentItem() ? m_recentList->currentItem()->data(Qt::UserRole).toString()
                                                         : QString();
     m_recentList->clear();
@@ -412,11 +462,6 @@ void DocWindow::fileOpen()
     openPath(path);
 }
 
-void DocWindow::fileOpenRecent()
-{
-    // Recent documents open from the recent menu and list.
-}
-
 bool DocWindow::currentDocumentStillThere()
 {
     if (m_currentFile.isEmpty())
@@ -485,12 +530,16 @@ void DocWindow::startExport(const QString &source, const QString &target)
     const ExportRoute route = m_exportRoute ? m_exportRoute() : currentExportRoute(QCoreApplication::applicationDirPath());
     auto *job = new PdfExportJob(m_engine->sofficePath(), route, source, target, this);
     m_export = job;
+    // A profile copied before, or a PDF copied across devices after, shows how far it has come.
+    connect(job, &PdfExportJob::progress, m_exportProgress, [this](int done, int total) {
+        m_exportProgress->setRange(0, done < total ? total : 0);
+        m_exportProgress->setValue(done);
+    });
     connect(job, &PdfExportJob::finished, this, [this, job](const ExportOutcome &outcome) {
         job->deleteLater();
         exportFinished(outcome);
     });
-    for (QAction *action : std::as_const(m_exportActions))
-        action->setEnabled(false);
+    m_exportAction->setEnabled(false);
     m_exportProgress->show();
     m_cancelExport->setEnabled(true);
     m_cancelExport->show();
@@ -510,9 +559,9 @@ void DocWindow::cancelExport()
 void DocWindow::exportFinished(const ExportOutcome &outcome)
 {
     m_exportProgress->hide();
+    m_exportProgress->setRange(0, 0);
     m_cancelExport->hide();
-    for (QAction *action : std::as_const(m_exportActions))
-        action->setEnabled(true);
+    m_exportAction->setEnabled(true);
     if (outcome.ok || outcome.cancelled)
         setStatus(outcome.message);
     else

@@ -2,7 +2,7 @@
 
 #include "engine_adapter.h"
 #include "pdf_export.h"
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -58,7 +58,6 @@ protected:
 private slots:
     void fileNew();
     void fileOpen();
-    void fileOpenRecent();
     void fileSaveAs();
     void fileExportPdf();
     void filePrint();
@@ -66,6 +65,8 @@ private slots:
     void onEngineError(const QString &msg);
 
 private:
+    QAction *makeAction(const char *name, const QString &text, const QString &statusTip);
+    void createActions();
     void buildMenus();
     void buildBody();
     // Fills File › Open Recent and the window's list from the recent store, as it is now.
@@ -91,7 +92,16 @@ private:
     ExportRouteSource m_exportRoute;
     QPointer<PdfExportJob> m_export;
     QPointer<tavrin::PrintJob> m_print;
-    QList<QAction *> m_exportActions;
+    QAction *m_newAction = nullptr;
+    QAction *m_openAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_exportAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_exitAction = nullptr;
+    QAction *m_editAction = nullptr;
+    QAction *m_fullScreenAction = nullptr;
+    QAction *m_statusBarAction = nullptr;
+    QAction *m_aboutAction = nullptr;
     QProgressBar *m_exportProgress = nullptr;
     QPushButton *m_cancelExport = nullptr;
     QMenu *m_recentMenu = nullptr;

@@ -17,11 +17,11 @@ Edition editionFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return {tavrin::writeEdition().applicationName, Write, QStringLiteral(":/icons/tavrin-write.png")};
     case Sheets:
-        return {tavrin::sheetsEdition().applicationName, Sheets, QStringLiteral(":/icons/tavrin-sheets.png")};
-    case Present:
-        return {tavrin::presentEdition().applicationName, Present, QStringLiteral(":/icons/tavrin-present.png")};
+    case Present: {
+        const Brand brand = brandFor(kind);
+        return {brand.applicationName, kind, brand.iconPath};
+    }
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Paints the suite's icons into the folder given as the only argument.
 #include "ico_file.h"
 #include "icon_art.h"
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QBuffer>
 #include <QDir>

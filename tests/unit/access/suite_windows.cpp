@@ -8,6 +8,7 @@
 #include "recent_dialog.h"
 #include "settings_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPointer>
 #include <QtTest>
@@ -82,10 +83,14 @@ std::function<void(QWidget *)> homeAction(const char *key)
     };
 }
 
-// An edition window's command.
-std::function<void(QWidget *)> editionSlot(const char *slot)
+// An edition window's command, triggered by its action's name.
+std::function<void(QWidget *)> editionAction(const char *name)
 {
-    return [slot](QWidget *edition) { QVERIFY(QMetaObject::invokeMethod(edition, slot)); };
+    return [name](QWidget *edition) {
+        auto *action = edition->findChild<QAction *>(QLatin1String(name));
+        QVERIFY2(action, name);
+        action->trigger();
+    };
 }
 
 } // namespace
@@ -112,9 +117,9 @@ QList<SuiteWindow> suiteWindows()
         topLevel(QStringLiteral("Tavrin Write"), write),
         topLevel(QStringLiteral("Tavrin Sheets"), [] { return newEdition(Tavrin::Sheets); }),
         topLevel(QStringLiteral("Tavrin Present"), [] { return newEdition(Tavrin::Present); }),
-        dialogOf(QStringLiteral("Tavrin Write, about box"), write, editionSlot("showAbout")),
-        dialogOf(QStringLiteral("Tavrin Write, print without a document"), write, editionSlot("filePrint")),
-        dialogOf(QStringLiteral("Tavrin Write, open dialog"), write, editionSlot("fileOpen")),
+        dialogOf(QStringLiteral("Tavrin Write, about box"), write, editionAction("helpAbout")),
+        dialogOf(QStringLiteral("Tavrin Write, print without a document"), write, editionAction("filePrint")),
+        dialogOf(QStringLiteral("Tavrin Write, open dialog"), write, editionAction("fileOpen")),
         // The companion programs, with no engine to start (nothing here starts one).
         topLevel(QStringLiteral("TAVRIN Export, format asked"),
                  [] { return new ExportWindow(QStringLiteral("/nonexistent/soffice"), QString(), QString()); }),

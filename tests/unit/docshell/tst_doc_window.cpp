@@ -82,19 +82,89 @@ private slots:
         m_home.reset();
     }
 
-    void slotTable()
+    // Each command is one action, found by its name, and the menu, the tool bar and the buttons
+    // that offer it all hold that same action.
+    void commandsAreActions_data()
     {
-        const QMetaObject &meta = DocWindow::staticMetaObject;
-        QCOMPARE(meta.className(), "Tavrin::DocWindow");
-        QStringList slotNames;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-            QCOMPARE(meta.method(i).methodType(), QMetaMethod::Slot);
-            QCOMPARE(meta.method(i).access(), QMetaMethod::Private);
-            slotNames << QString::fromLatin1(meta.method(i).methodSignature());
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("onToolBar");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("new") << "fileNew" << "&New" << QKeySequence(QKeySequence::New) << "&File" << true << "New";
+        QTest::newRow("open") << "fileOpen" << "&Open…" << QKeySequence(QKeySequence::Open) << "&File" << true
+                              << "Open…";
+        QTest::newRow("save as") << "fileSaveAs" << "Save &As…" << QKeySequence(QKeySequence::SaveAs) << "&File"
+                                 << true << "";
+        QTest::newRow("export") << "fileExportPdf" << "Export as &PDF" << QKeySequence() << "&File" << true << "";
+        QTest::newRow("print") << "filePrint" << "&Print…" << QKeySequence(QKeySequence::Print) << "&File" << true
+                               << "";
+        QTest::newRow("exit") << "fileExit" << "E&xit" << QKeySequence(QKeySequence::Quit) << "&File" << false << "";
+        QTest::newRow("edit") << "editInEngine" << "Open in engine for editing" << QKeySequence() << "&Edit" << false
+                              << "Open in Editor";
+        QTest::newRow("full screen") << "viewFullScreen" << "&Full Screen" << QKeySequence(QKeySequence::FullScreen)
+                                     << "&View" << false << "";
+        QTest::newRow("status bar") << "viewStatusBar" << "&Status Bar" << QKeySequence() << "&View" << false << "";
+        QTest::newRow("about") << "helpAbout" << "About Tavrin Write™" << QKeySequence() << "&Help" << false << "";
+    }
+    void commandsAreActions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, menu);
+        QFETCH(bool, onToolBar);
+        QFETCH(QString, button);
+        DocWindow window(Write, QString(), EngineSources{});
+        const QList<QAction *> named = window.findChildren<QAction *>(name);
+        QCOMPARE(named.size(), 1);
+        QAction *action = named.first();
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), key);
+        QVERIFY(!action->statusTip().isEmpty());
+        QVERIFY(menuTitled(&window, menu)->actions().contains(action));
+        QCOMPARE(window.findChild<QToolBar *>()->actions().contains(action), onToolBar);
+        if (!button.isEmpty()) {
+            QPushButton *pushButton = nullptr;
+            for (QPushButton *candidate : window.centralWidget()->findChildren<QPushButton *>()) {
+                if (candidate->text() == button)
+                    pushButton = candidate;
+            }
+            QVERIFY(pushButton);
+            QSignalSpy triggered(action, &QAction::triggered);
+            if (name == QLatin1String("fileOpen"))
+                answerFileDialog(QString()); // the open dialog the command shows, cancelled
+            pushButton->click();
+            QCOMPARE(triggered.size(), 1);
         }
-        QCOMPARE(slotNames, QStringList({"fileNew()", "fileOpen()", "fileOpenRecent()", "fileSaveAs()",
-                                         "fileExportPdf()", "filePrint()", "showAbout()", "onEngineError(QString)"}));
-        QCOMPARE(meta.propertyCount() - meta.propertyOffset(), 0);
+        // No command is made twice: no other action of the window carries its text.
+        for (QAction *other : window.findChildren<QAction *>()) {
+            if (other != action && !other->menu())
+                QVERIFY2(other->text() != text, qPrintable(text));
+        }
+    }
+
+    // The View menu's commands act on the window: full screen and back, the status bar hidden and shown.
+    void viewCommands()
+    {
+        DocWindow window(Write, QString(), EngineSources{});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *fullScreen = window.findChild<QAction *>(QStringLiteral("viewFullScreen"));
+        auto *statusBarShown = window.findChild<QAction *>(QStringLiteral("viewStatusBar"));
+        QVERIFY(fullScreen && statusBarShown);
+        QVERIFY(!fullScreen->isChecked());
+        fullScreen->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isFullScreen(), kEventTimeoutMs);
+        fullScreen->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isFullScreen(), kEventTimeoutMs);
+        QVERIFY(statusBarShown->isChecked());
+        QVERIFY(window.statusBar()->isVisible());
+        statusBarShown->trigger();
+        QVERIFY(!window.statusBar()->isVisible());
+        statusBarShown->trigger();
+        QVERIFY(window.statusBar()->isVisible());
     }
 
     void structure_data()
@@ -130,21 +200,27 @@ private slots:
         QStringList menuTitles;
         for (QAction *action : window.menuBar()->actions())
             menuTitles << action->text();
-        QCOMPARE(menuTitles, QStringList({"&File", "&Edit", "&Insert", "&Layout", "&Review", "&View", "&Help"}));
+        QCOMPARE(menuTitles, QStringList({"&File", "&Edit", "&View", "&Help"}));
         QCOMPARE(describe(menuTitled(&window, "&File")->actions()),
                  QStringList({withKey("&New", QKeySequence::New), withKey("&Open…", QKeySequence::Open), "Open &Recent>",
                               "-", withKey("Save &As…", QKeySequence::SaveAs), "Export as &PDF",
                               withKey("&Print…", QKeySequence::Print), "-", withKey("E&xit", QKeySequence::Quit)}));
         QCOMPARE(describe(menuTitled(&window, "&Edit")->actions()), QStringList{"Open in engine for editing"});
-        for (const char *empty : {"&Insert", "&Layout", "&Review", "&View"})
-            QVERIFY(menuTitled(&window, QLatin1String(empty))->actions().isEmpty());
+        QCOMPARE(describe(menuTitled(&window, "&View")->actions()),
+                 QStringList({withKey("&Full Screen", QKeySequence::FullScreen), "&Status Bar"}));
+        // No menu of the bar is empty.
+        for (QAction *entry : window.menuBar()->actions())
+            QVERIFY2(!entry->menu()->actions().isEmpty(), qPrintable(entry->text()));
         QCOMPARE(describe(menuTitled(&window, "&Help")->actions()), QStringList{"About " + title});
 
         const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
         QCOMPARE(bars.size(), 1);
         QCOMPARE(bars.first()->windowTitle(), QStringLiteral("Main"));
         QVERIFY(!bars.first()->isMovable());
-        QCOMPARE(describe(bars.first()->actions()), QStringList({"New", "Open…", "Save As…", "-", "Export PDF", "Print…"}));
+        QStringList toolTexts;
+        for (QAction *action : bars.first()->actions())
+            toolTexts << (action->isSeparator() ? QStringLiteral("-") : action->iconText());
+        QCOMPARE(toolTexts, QStringList({"New", "Open…", "Save As…", "-", "Export PDF", "Print…"}));
         QCOMPARE(bars.first()->actions().first()->icon().isNull(), !hasIcon);
         for (QAction *action : bars.first()->actions().mid(1))
             QVERIFY(action->icon().isNull());
@@ -200,7 +276,11 @@ private slots:
         QCOMPARE(window.currentFile(), stored);
         // The startup document is stored, and this window's lists show it at once.
         QCOMPARE(RecentStore::load(), stored.isEmpty() ? QStringList() : QStringList{stored});
-        QCOMPARE(menuTitled(&window, "&File")->findChildren<QMenu *>().first()->actions().size(), stored.isEmpty() ? 0 : 1);
+        QMenu *recent = menuTitled(&window, "&File")->findChildren<QMenu *>().first();
+        QCOMPARE(recent->actions().size(), 1);
+        // Never an empty menu: without documents, a greyed-out entry says so.
+        QCOMPARE(recent->actions().first()->text(), stored.isEmpty() ? QStringLiteral("No recent documents") : stored);
+        QCOMPARE(recent->actions().first()->isEnabled(), !stored.isEmpty());
         QCOMPARE(window.findChild<QListWidget *>()->count(), stored.isEmpty() ? 0 : 1);
         if (engine) {
             QStringList expected = editionEngineArguments(QStringLiteral("--writer"));
@@ -307,7 +387,8 @@ private slots:
         QCOMPARE(describe(recent->actions()), QStringList({second, first}));
         QVERIFY(RecentStore::clear(store));
         QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, kEventTimeoutMs);
-        QVERIFY(recent->actions().isEmpty());
+        QCOMPARE(describe(recent->actions()), QStringList{"No recent documents"});
+        QVERIFY(!recent->actions().first()->isEnabled());
     }
 
     // A document dropped on the window opens in this edition, like Open; anything else is named
@@ -411,7 +492,8 @@ private slots:
         QTest::newRow("empty entries dropped") << QByteArray("[recent]\npaths=/d/a.docx, , /d/b.docx, \"\"\n")
                                                << QStringList{"/d/a.docx", "/d/b.docx"}
                                                << QStringList{"/d/a.docx", "/d/b.docx"};
-        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList() << QStringList();
+        QTest::newRow("only an empty entry") << QByteArray("[recent]\npaths=\n") << QStringList()
+                                             << QStringList{"No recent documents"};
         QTest::newRow("ampersands") << QByteArray("[recent]\npaths=/d/R&D.docx, /d/&&x&.docx\n")
                                     << QStringList{"/d/R&D.docx", "/d/&&x&.docx"}
                                     << QStringList{"/d/R&&D.docx", "/d/&&&&x&&.docx"};
@@ -440,7 +522,8 @@ private slots:
         QStringList shown;
         for (QAction *entry : entries) {
             texts << entry->text();
-            shown << entry->iconText(); // the text with the mnemonic markers taken out
+            if (entry->isEnabled()) // not the greyed-out note that there are none
+                shown << entry->iconText(); // the text with the mnemonic markers taken out
         }
         QCOMPARE(texts, menuTexts);
         QCOMPARE(shown, paths);

@@ -1,5 +1,5 @@
 // Built once per edition, linked with that edition's own resource collection.
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QIcon>
 #include <QImage>

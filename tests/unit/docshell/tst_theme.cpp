@@ -1,5 +1,5 @@
 #include "look_palette.h"
-#include "tavrin_theme.h"
+#include "brand.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

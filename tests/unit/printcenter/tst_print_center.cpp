@@ -7,10 +7,13 @@
 #include "temp_home.h"
 #include "test_files.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -100,6 +103,44 @@ private slots:
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY(named<QListWidget>(&window, QStringLiteral("Print results"))->count() == 0);
         QVERIFY(engine.runs().isEmpty());
+    }
+
+    // Each command is one named action: the menu entry and the button carry the same one, the
+    // button is enabled while its action is, and triggering the action by name does the work.
+    void commandsAreActions()
+    {
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")));
+        const QString first = m_home->filePath(QStringLiteral("First.odt"));
+        const QString second = m_home->filePath(QStringLiteral("Second.odt"));
+        QVERIFY(writeTestFile(first, "one"));
+        QVERIFY(writeTestFile(second, "two"));
+        PrintCenterWindow window(engine.path(), m_home->filePath(QStringLiteral("app")), {first, second});
+        window.show();
+        for (const char *name : {"fileAddDocuments", "fileRemoveDocuments", "printStart", "fileQuit", "helpAbout"}) {
+            const QList<QAction *> found = window.findChildren<QAction *>(QLatin1String(name));
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(!found.first()->statusTip().isEmpty(), name);
+        }
+        auto *add = window.findChild<QAction *>(QStringLiteral("fileAddDocuments"));
+        QCOMPARE(add->shortcut(), QKeySequence(QKeySequence::Open));
+        QVERIFY(window.menuBar()->actions().first()->menu()->actions().contains(add));
+
+        auto *remove = window.findChild<QAction *>(QStringLiteral("fileRemoveDocuments"));
+        auto *removeButton = named<QPushButton>(&window, QStringLiteral("Remove selected documents"));
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!removeButton->isEnabled());
+        auto *list = named<QListWidget>(&window, QStringLiteral("Documents to print"));
+        list->item(0)->setSelected(true);
+        QVERIFY(remove->isEnabled());
+        QVERIFY(removeButton->isEnabled());
+        remove->trigger();
+        QCOMPARE(window.documents(), QStringList{second});
+        QVERIFY(!removeButton->isEnabled());
+        list->item(0)->setSelected(true);
+        QSignalSpy triggered(remove, &QAction::triggered);
+        QTest::mouseClick(removeButton, Qt::LeftButton);
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(window.documents(), QStringList());
     }
 };
 

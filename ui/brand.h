@@ -18,6 +18,7 @@ enum AppKind : int {
 struct Brand
 {
     QString key;
+    QString applicationName; // the program's name for Qt: its settings and recent store go by it
     QString displayName;
     QColor primary;
     QColor primaryDark;
@@ -27,7 +28,8 @@ struct Brand
     QString defaultExt;
 };
 
-// The brand table row for `kind`; a kind other than Write, Sheets and Present gives the suite's row.
+// The brand table row for `kind`; a kind other than Write, Sheets and Present gives the suite's row
+// (with no application name: no program is built as it).
 Brand brandFor(AppKind kind);
 
 // The brand's icon, or a null icon when the program does not carry that resource.

@@ -1,4 +1,6 @@
-#include "tavrin_theme.h"
+#include "brand.h"
+
+#include "suite_identity.h"
 
 #include "look.h"
 #include "look_palette.h"
@@ -11,10 +13,11 @@ namespace {
 
 using tavrin::look::Colour;
 
-Brand makeBrand(const char *key, const QString &displayName, Colour primary, Colour primaryDark, Colour primaryLight,
+Brand makeBrand(const char *key, const QString &applicationName, const QString &displayName, Colour primary, Colour primaryDark, Colour primaryLight,
                 const char *iconPath, const char *engineSwitch, const char *defaultExt)
 {
     return Brand{QString::fromLatin1(key),
+                 applicationName,
                  displayName,
                  tavrin::look::colour(primary),
                  tavrin::look::colour(primaryDark),
@@ -30,16 +33,16 @@ Brand brandFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return makeBrand("write", QStringLiteral("Tavrin Write™"), Colour::Write, Colour::WriteDark, Colour::WriteLight,
+        return makeBrand("write", tavrin::writeEdition().applicationName, QStringLiteral("Tavrin Write™"), Colour::Write, Colour::WriteDark, Colour::WriteLight,
                          ":/icons/tavrin-write.png", "--writer", "docx");
     case Sheets:
-        return makeBrand("sheets", QStringLiteral("Tavrin Sheets™"), Colour::Sheets, Colour::SheetsDark, Colour::SheetsLight,
+        return makeBrand("sheets", tavrin::sheetsEdition().applicationName, QStringLiteral("Tavrin Sheets™"), Colour::Sheets, Colour::SheetsDark, Colour::SheetsLight,
                          ":/icons/tavrin-sheets.png", "--calc", "xlsx");
     case Present:
-        return makeBrand("present", QStringLiteral("Tavrin Present™"), Colour::Present, Colour::PresentDark, Colour::PresentLight,
+        return makeBrand("present", tavrin::presentEdition().applicationName, QStringLiteral("Tavrin Present™"), Colour::Present, Colour::PresentDark, Colour::PresentLight,
                          ":/icons/tavrin-present.png", "--impress", "pptx");
     default:
-        return makeBrand("launcher", QStringLiteral("Tavrin Productivity Suite™"), Colour::Slate, Colour::SlateDark, Colour::Sky,
+        return makeBrand("launcher", QString(), QStringLiteral("Tavrin Productivity Suite™"), Colour::Slate, Colour::SlateDark, Colour::Sky,
                          ":/icons/tavrin-launcher.png", "", "");
     }
 }
