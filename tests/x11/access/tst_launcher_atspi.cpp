@@ -123,6 +123,29 @@ public:
         return buttons;
     }
 
+    // The running application named `name` on the bus (its root object), if it is there.
+    Node application(const QString &name) const
+    {
+        const Node root{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+        for (const Node &app : children(root)) {
+            if (property(app, QStringLiteral("Name")) == name)
+                return app;
+        }
+        return {};
+    }
+
+    // Every menu under `node`, by its name, with how many entries it lists.
+    void menus(const Node &node, int depth, QMap<QString, int> &found) const
+    {
+        if (depth > 12)
+            return;
+        const QList<Node> below = children(node);
+        if (roleName(node) == QLatin1String("menu"))
+            found.insert(property(node, QStringLiteral("Name")), int(below.size()));
+        for (const Node &child : below)
+            menus(child, depth + 1, found);
+    }
+
 private:
     void collect(const Node &node, int depth, QMap<QString, Node> &buttons) const
     {
@@ -268,6 +291,33 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Tab")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!reader.isFocused(second), test::kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(screenArea(area) == unfocused, test::kEventTimeoutMs);
+    }
+
+    // An edition's menu bar, as a screen reader lists it: every menu has entries to choose.
+    void editionMenusAreNotEmpty()
+    {
+        QProcess edition;
+        edition.setProcessEnvironment(m_launcher.processEnvironment());
+        edition.setProcessChannelMode(QProcess::ForwardedChannels);
+        edition.start(QStringLiteral(TAVRIN_WRITE), {});
+        QVERIFY2(edition.waitForStarted(test::kEventTimeoutMs), "Tavrin Write did not start");
+        AtspiReader reader(*m_a11yBus);
+        QMap<QString, int> menus;
+        const auto menusListed = [&] {
+            const Node app = reader.application(QStringLiteral("Tavrin Write"));
+            if (app.service.isEmpty())
+                return false;
+            menus.clear();
+            reader.menus(app, 0, menus);
+            return menus.contains(QStringLiteral("File")) && menus.contains(QStringLiteral("Help"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(menusListed(), qPrintable(QStringList(menus.keys()).join(QLatin1String(", "))),
+                                  test::kEventTimeoutMs);
+        for (auto it = menus.cbegin(); it != menus.cend(); ++it)
+            QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("the menu \u201C%1\u201D is empty").arg(it.key())));
+        edition.terminate();
+        if (!edition.waitForFinished(test::kEventTimeoutMs))
+            edition.kill();
     }
 
 private:
