@@ -17,13 +17,14 @@ niceness=${TAVRIN_WIN_QT_NICE:-15}
 triplet=x86_64-w64-mingw32
 
 # Everything the suite's Windows build uses: Core, Gui, Widgets, PrintSupport, Xml, Concurrent,
-# and Test for the unit tests built for Windows. Left out: what it does not use (SQL, network,
-# D-Bus, OpenGL, Vulkan, JPEG, and the Direct2D platform plugin, which would compile the whole
-# Windows platform plugin a second time). Debian's source leaves out wintab.h, so the tablet
-# support of the Windows platform plugin is off.
+# Network (the editions' local sockets), and Test for the unit tests built for Windows. Left out:
+# what it does not use (SQL, TLS, HTTP, D-Bus, OpenGL, Vulkan, JPEG, and the Direct2D platform
+# plugin, which would compile the whole Windows platform plugin a second time). Debian's source
+# leaves out wintab.h, so the tablet support of the Windows platform plugin is off.
 configure_options="-xplatform win32-g++ -qt-host-path /usr -release -opengl no
 -nomake tests -nomake examples -no-fontconfig -no-feature-tabletevent
--no-dbus -no-feature-sql -no-feature-network -no-feature-vulkan
+-no-dbus -no-feature-sql -no-feature-vulkan
+-no-feature-ssl -no-feature-http -no-feature-networkdiskcache -no-feature-tuiotouch
 -no-feature-direct2d -no-libjpeg
 -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre"
 configure_options=$(echo $configure_options)
@@ -102,6 +103,11 @@ if [ -z "$src" ]; then
     [ -n "$src" ] || { echo "build-windows-qt: the qt6-base source is not version $qt_version" >&2; exit 1; }
 fi
 src=$(cd "$src" && pwd)
+# Qt 6.4's Gui compiles its DirectWrite font engine only with Direct2D, but the Windows print
+# engine calls into it with DirectWrite alone, and PrintSupport then fails to link. Guard those
+# calls as Gui guards its own (a no-op once done).
+sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$src/src/printsupport/platform/windows/qprintengine_win.cpp"
 
 toolchain="$work/mingw-posix-toolchain.cmake"
 cat > "$toolchain" <<EOF
