@@ -105,9 +105,11 @@ fi
 src=$(cd "$src" && pwd)
 # Qt 6.4's Gui compiles its DirectWrite font engine only with Direct2D, but the Windows print
 # engine calls into it with DirectWrite alone, and PrintSupport then fails to link. Guard those
-# calls as Gui guards its own (a no-op once done).
-sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
-    "$src/src/printsupport/platform/windows/qprintengine_win.cpp"
+# calls as Gui guards its own (once: a rewritten file would be compiled again).
+print_engine="$src/src/printsupport/platform/windows/qprintengine_win.cpp"
+if grep -q '^#if QT_CONFIG(directwrite)$' "$print_engine"; then
+    sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' "$print_engine"
+fi
 
 toolchain="$work/mingw-posix-toolchain.cmake"
 cat > "$toolchain" <<EOF
