@@ -103,13 +103,16 @@ if [ -z "$src" ]; then
     [ -n "$src" ] || { echo "build-windows-qt: the qt6-base source is not version $qt_version" >&2; exit 1; }
 fi
 src=$(cd "$src" && pwd)
-# Qt 6.4's Gui compiles its DirectWrite font engine only with Direct2D, but the Windows print
-# engine calls into it with DirectWrite alone, and PrintSupport then fails to link. Guard those
-# calls as Gui guards its own (once: a rewritten file would be compiled again).
-print_engine="$src/src/printsupport/platform/windows/qprintengine_win.cpp"
-if grep -q '^#if QT_CONFIG(directwrite)$' "$print_engine"; then
-    sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' "$print_engine"
-fi
+# Qt 6.4's Gui compiles its DirectWrite font engine and font database only with Direct2D, but the
+# Windows print engine and platform plugin call into them without it, and then fail to link. Guard
+# those calls as Gui guards its own (once: a rewritten file would be compiled again).
+guard_direct2d() { # file feature
+    if grep -q "^#if QT_CONFIG($2)\$" "$1"; then
+        sed -i "s/^#if QT_CONFIG($2)\$/#if QT_CONFIG($2) \&\& QT_CONFIG(direct2d)/" "$1"
+    fi
+}
+guard_direct2d "$src/src/printsupport/platform/windows/qprintengine_win.cpp" directwrite
+guard_direct2d "$src/src/plugins/platforms/windows/qwindowsintegration.cpp" directwrite3
 
 toolchain="$work/mingw-posix-toolchain.cmake"
 cat > "$toolchain" <<EOF
