@@ -113,6 +113,11 @@ guard_direct2d() { # file feature
 }
 guard_direct2d "$src/src/printsupport/platform/windows/qprintengine_win.cpp" directwrite
 guard_direct2d "$src/src/plugins/platforms/windows/qwindowsintegration.cpp" directwrite3
+# Its TLS backend plugins do not compile without TLS (left out here): build them only with it.
+plugins_list="$src/src/plugins/CMakeLists.txt"
+if ! grep -q 'if(QT_FEATURE_ssl)' "$plugins_list"; then
+    sed -i 's/^    add_subdirectory(tls)$/    if(QT_FEATURE_ssl)\n        add_subdirectory(tls)\n    endif()/' "$plugins_list"
+fi
 
 toolchain="$work/mingw-posix-toolchain.cmake"
 cat > "$toolchain" <<EOF
