@@ -6,7 +6,7 @@ if(NOT WIN32)
     return()
 endif()
 
-set(TAVRIN_QT_DLLS Core Gui Widgets PrintSupport)
+set(TAVRIN_QT_DLLS Core Concurrent Gui Network PrintSupport Widgets)
 set(qt_bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 set(runtime_files "")

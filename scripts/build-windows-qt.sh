@@ -17,13 +17,14 @@ niceness=${TAVRIN_WIN_QT_NICE:-15}
 triplet=x86_64-w64-mingw32
 
 # Everything the suite's Windows build uses: Core, Gui, Widgets, PrintSupport, Xml, Concurrent,
-# and Test for the unit tests built for Windows. Left out: what it does not use (SQL, network,
-# D-Bus, OpenGL, Vulkan, JPEG, and the Direct2D platform plugin, which would compile the whole
-# Windows platform plugin a second time). Debian's source leaves out wintab.h, so the tablet
-# support of the Windows platform plugin is off.
+# Network (the editions' local sockets), and Test for the unit tests built for Windows. Left out:
+# what it does not use (SQL, TLS, HTTP, D-Bus, OpenGL, Vulkan, JPEG, and the Direct2D platform
+# plugin, which would compile the whole Windows platform plugin a second time). Debian's source
+# leaves out wintab.h, so the tablet support of the Windows platform plugin is off.
 configure_options="-xplatform win32-g++ -qt-host-path /usr -release -opengl no
 -nomake tests -nomake examples -no-fontconfig -no-feature-tabletevent
--no-dbus -no-feature-sql -no-feature-network -no-feature-vulkan
+-no-dbus -no-feature-sql -no-feature-vulkan
+-no-feature-ssl -no-feature-http -no-feature-networkdiskcache -no-feature-tuiotouch
 -no-feature-direct2d -no-libjpeg
 -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre"
 configure_options=$(echo $configure_options)
@@ -102,6 +103,21 @@ if [ -z "$src" ]; then
     [ -n "$src" ] || { echo "build-windows-qt: the qt6-base source is not version $qt_version" >&2; exit 1; }
 fi
 src=$(cd "$src" && pwd)
+# Qt 6.4's Gui compiles its DirectWrite font engine and font database only with Direct2D, but the
+# Windows print engine and platform plugin call into them without it, and then fail to link. Guard
+# those calls as Gui guards its own (once: a rewritten file would be compiled again).
+guard_direct2d() { # file feature
+    if grep -q "^#if QT_CONFIG($2)\$" "$1"; then
+        sed -i "s/^#if QT_CONFIG($2)\$/#if QT_CONFIG($2) \&\& QT_CONFIG(direct2d)/" "$1"
+    fi
+}
+guard_direct2d "$src/src/printsupport/platform/windows/qprintengine_win.cpp" directwrite
+guard_direct2d "$src/src/plugins/platforms/windows/qwindowsintegration.cpp" directwrite3
+# Its TLS backend plugins do not compile without TLS (left out here): build them only with it.
+plugins_list="$src/src/plugins/CMakeLists.txt"
+if ! grep -q 'if(QT_FEATURE_ssl)' "$plugins_list"; then
+    sed -i 's/^    add_subdirectory(tls)$/    if(QT_FEATURE_ssl)\n        add_subdirectory(tls)\n    endif()/' "$plugins_list"
+fi
 
 toolchain="$work/mingw-posix-toolchain.cmake"
 cat > "$toolchain" <<EOF

@@ -10,6 +10,9 @@ out=$3
 version=${4:-1.0.0}
 here=$(cd "$(dirname "$0")" && pwd)
 out_dir=$(cd "$(dirname "$out")" && pwd)
+# makensis works from the script's folder: relative paths would land there.
+out=$out_dir/$(basename "$out")
+icon=$(cd "$(dirname "$icon")" && pwd)/$(basename "$icon")
 command -v makensis >/dev/null || { echo "make-installer: makensis is missing (apt-get install nsis)" >&2; exit 1; }
 [ -f "$staging/tavrin-meridel.exe" ] || { echo "make-installer: $staging holds no tavrin-meridel.exe" >&2; exit 1; }
 

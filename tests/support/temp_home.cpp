@@ -39,6 +39,18 @@ TempHome::TempHome()
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     QStandardPaths::setTestModeEnabled(true);
+#ifdef Q_OS_WIN
+    // Windows' per-user folders do not follow HOME: in test mode Qt puts them in "qttest" folders
+    // that every test shares, so each home starts them empty (the tests run one at a time there).
+    for (const auto location : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericConfigLocation,
+                                QStandardPaths::GenericCacheLocation, QStandardPaths::AppDataLocation,
+                                QStandardPaths::AppLocalDataLocation, QStandardPaths::CacheLocation}) {
+        const QString path = QStandardPaths::writableLocation(location);
+        const qsizetype at = path.indexOf(QLatin1String("/qttest"));
+        if (at > 0)
+            QDir(path.left(at + 7)).removeRecursively();
+    }
+#endif
 }
 
 TempHome::~TempHome()
