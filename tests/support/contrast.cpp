@@ -1,6 +1,7 @@
 #include "contrast.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -135,11 +136,21 @@ QList<ContrastPair> measureWindowText(const QString &windowName, QWidget *window
         if (!button->isVisibleTo(window) || button->text().isEmpty() || button->inherits("TileButton"))
             continue;
         const QString text = button->text();
+        const QIcon icon = button->icon();
         const QString state = button->isEnabled() ? QStringLiteral("button") : QStringLiteral("disabled button");
-        // A disabled control's text is exempt from AA; it is listed, not judged.
+        // A disabled control's text is exempt from AA; it is listed, not judged. The icon goes with
+        // the text, so that the blank button shows its face where the text was, not the icon moved
+        // into the text's place; what the icon draws is measured with the text.
         measure(pairs, window, button, button->rect(), prefix + describe(button) + QStringLiteral(" (%1)").arg(state),
                 button->isEnabled() ? neededContrast(button->font()) : 0.0,
-                [button] { button->setText(QStringLiteral(" ")); }, [button, text] { button->setText(text); });
+                [button] {
+                    button->setText(QStringLiteral(" "));
+                    button->setIcon(QIcon());
+                },
+                [button, text, icon] {
+                    button->setText(text);
+                    button->setIcon(icon);
+                });
     }
     for (QListWidget *list : window->findChildren<QListWidget *>()) {
         if (!list->isVisibleTo(window))

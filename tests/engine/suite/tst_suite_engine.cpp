@@ -1,3 +1,4 @@
+#include "event_timeout.h"
 #include "pdf_export.h"
 #include "pdf_export_job.h"
 #include "real_launcher.h"
@@ -58,6 +59,8 @@ private:
     {
         return QString::fromUtf8(test::readTestFile(m_profile + QStringLiteral("/user/registrymodifications.xcu")));
     }
+    // The engines on the suite profile. A request handed to the running engine starts a second
+    // engine process that passes it on and ends, so a count of one is waited for, not read once.
     QList<qint64> suiteEngines() const
     {
         QList<qint64> engines;
@@ -116,7 +119,7 @@ private slots:
         // No launcher runs: the edition's own sweep rebrands the engine's window.
         const QString title = test::waitForWindowTitle(QStringLiteral("Field trip & consent ü.docx - Tavrin Writer"), 120000);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));
-        QCOMPARE(suiteEngines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(suiteEngines().size(), 1, test::kEventTimeoutMs);
         QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral(".config/libreoffice"))));
 
         // The launcher's Writer tile reaches the same engine: a second window, no second engine.
@@ -125,7 +128,7 @@ private slots:
         launcher.clickTile(0);
         const QString untitled = test::waitForWindowTitle(QStringLiteral("Untitled 1 - Tavrin Writer"), 120000);
         QVERIFY2(!untitled.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));
-        QCOMPARE(suiteEngines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(suiteEngines().size(), 1, test::kEventTimeoutMs);
         // The engine handled a second request after its start-up: a tip or a first-run greeting
         // would be on the screen by now.
         const QStringList titles = test::clientWindowTitles();
@@ -149,7 +152,7 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(60000));
         QVERIFY(text.readAllStandardOutput().contains("TAVRIN-MARKER"));
-        QCOMPARE(suiteEngines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(suiteEngines().size(), 1, test::kEventTimeoutMs);
 
         launcher.stop();
         edition.kill();
@@ -205,7 +208,7 @@ private slots:
             const QList<QByteArray> arguments = test::readTestFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0');
             QVERIFY2(!arguments.contains("--headless") && !arguments.contains("-p"), "the engine took a name for a switch");
         }
-        QCOMPARE(suiteEngines().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(suiteEngines().size(), 1, test::kEventTimeoutMs);
         QCOMPARE(QDir(folder).entryList(QDir::Files), before);
         edition.kill();
         edition.waitForFinished(10000);

@@ -134,16 +134,28 @@ public:
         return {};
     }
 
-    // Every menu under `node`, by its name, with how many entries it lists.
-    void menus(const Node &node, int depth, QMap<QString, int> &found) const
+    // The names of the running applications.
+    QStringList applicationNames() const
+    {
+        const Node root{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
+        QStringList names;
+        for (const Node &app : children(root))
+            names << property(app, QStringLiteral("Name"));
+        return names;
+    }
+
+    // Every menu under `node`, by its name, with how many entries it lists: a menu of its own, or
+    // a menu bar's entry, which lists its menu's entries as its children.
+    void menus(const Node &node, int depth, QMap<QString, int> &found, bool inMenuBar = false) const
     {
         if (depth > 12)
             return;
         const QList<Node> below = children(node);
-        if (roleName(node) == QLatin1String("menu"))
+        const QString role = roleName(node);
+        if (role == QLatin1String("menu") || (inMenuBar && role == QLatin1String("menu item")))
             found.insert(property(node, QStringLiteral("Name")), int(below.size()));
         for (const Node &child : below)
-            menus(child, depth + 1, found);
+            menus(child, depth + 1, found, role == QLatin1String("menu bar"));
     }
 
 private:
@@ -311,7 +323,10 @@ private slots:
             reader.menus(app, 0, menus);
             return menus.contains(QStringLiteral("File")) && menus.contains(QStringLiteral("Help"));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(menusListed(), qPrintable(QStringList(menus.keys()).join(QLatin1String(", "))),
+        QTRY_VERIFY2_WITH_TIMEOUT(menusListed(),
+                                  qPrintable(QStringLiteral("applications: %1; menus: %2")
+                                                 .arg(reader.applicationNames().join(QLatin1String(", ")),
+                                                      QStringList(menus.keys()).join(QLatin1String(", ")))),
                                   test::kEventTimeoutMs);
         for (auto it = menus.cbegin(); it != menus.cend(); ++it)
             QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("the menu \u201C%1\u201D is empty").arg(it.key())));
