@@ -28,15 +28,15 @@ bool EngineAdapter::isAvailable() const
 bool EngineAdapter::openInComponent(const QString &componentSwitch, const QString &filePath)
 {
     if (!isAvailable()) {
-        emit engineError(QStringLiteral("LibreOffice engine not found. Reinstall the Tavrin Productivity Suite "
-                                        "to repair the engine component."));
+        emit engineError(QStringLiteral("The TAVRIN office engine is not installed on this machine. Reinstall the "
+                                        "Tavrin Productivity Suite to repair it."));
         return false;
     }
     tavrin::VisibleStartRequest request{componentSwitch, {}, {}};
     if (!filePath.isEmpty())
         request.documents << filePath;
     if (!m_session.startVisible(request).ok) {
-        emit engineError(QStringLiteral("Failed to launch LibreOffice engine process."));
+        emit engineError(QStringLiteral("The TAVRIN office engine could not be started. Re-run the TAVRIN Meridel installer to repair it."));
         return false;
     }
     return true;

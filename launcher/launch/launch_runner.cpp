@@ -55,7 +55,7 @@ void LaunchRunner::launchEngine(const QString &componentSwitch, const QList<QStr
     const EngineSession session(m_setup.engineSources, m_setup.applicationDir);
     if (!session.isAvailable()) {
         QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"),
-                                 QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on "
+                                 QStringLiteral("The TAVRIN office engine is not installed on "
                                                 "this machine. Re-run the TAVRIN Meridel installer."),
                                  QMessageBox::Ok, QMessageBox::NoButton);
         return;

@@ -185,8 +185,8 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(m_boxes->boxes().size(), 1);
         QCOMPARE(m_boxes->boxes().first().title, QStringLiteral("Engine error"));
-        QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("Failed to launch LibreOffice engine process."));
-        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Failed to launch LibreOffice engine process."));
+        QCOMPARE(m_boxes->boxes().first().text, QStringLiteral("The TAVRIN office engine could not be started. Re-run the TAVRIN Meridel installer to repair it."));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("The TAVRIN office engine could not be started. Re-run the TAVRIN Meridel installer to repair it."));
     }
 
     void newThenPrintAndSaveAsNeedADocument()

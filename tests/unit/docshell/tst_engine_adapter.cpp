@@ -16,8 +16,8 @@ using tavrin::test::TempHome;
 namespace {
 
 const QString kNotFound = QStringLiteral(
-    "LibreOffice engine not found. Reinstall the Tavrin Productivity Suite to repair the engine component.");
-const QString kFailedToLaunch = QStringLiteral("Failed to launch LibreOffice engine process.");
+    "The TAVRIN office engine is not installed on this machine. Reinstall the Tavrin Productivity Suite to repair it.");
+const QString kFailedToLaunch = QStringLiteral("The TAVRIN office engine could not be started. Re-run the TAVRIN Meridel installer to repair it.");
 
 void touch(const QString &path)
 {

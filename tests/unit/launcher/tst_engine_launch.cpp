@@ -236,7 +236,7 @@ private slots:
         window.launch(QStringLiteral("TavrinWrite.exe"), {});
         QVERIFY(box->seen);
         QCOMPARE(box->title, QStringLiteral("TAVRIN Meridel"));
-        QCOMPARE(box->text, QStringLiteral("The TAVRIN office engine (LibreOffice 24.2.7) is not installed on this "
+        QCOMPARE(box->text, QStringLiteral("The TAVRIN office engine is not installed on this "
                                            "machine. Re-run the TAVRIN Meridel installer."));
         QCOMPARE(logMessages(), QStringList{QStringLiteral("launch exe=TavrinWrite.exe args=")});
         QVERIFY(!QFileInfo::exists(m_profile.root));
