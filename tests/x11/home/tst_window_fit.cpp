@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +58,27 @@ QString describe(const QWidget *widget)
         .arg(shown.y())
         .arg(shown.width())
         .arg(shown.height());
+}
+
+// The window manager has framed `window` (not borderless) and the frame lies on the screen. The
+// frame is read from the native window each time: a widget keeps the margins it last heard of
+// with a move, which may date from before the frame was there.
+void verifyFramedOnScreen(QWidget *window)
+{
+    // Active: the window manager has taken the window in.
+    QVERIFY(QTest::qWaitForWindowActive(window, test::kEventTimeoutMs));
+    QWindow *native = window->windowHandle();
+    QVERIFY(native);
+    QTRY_VERIFY_WITH_TIMEOUT(native->frameGeometry().height() > native->geometry().height(), test::kEventTimeoutMs);
+    const QRect available = window->screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(native->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(native->frameGeometry().x())
+                                .arg(native->frameGeometry().y())
+                                .arg(native->frameGeometry().width())
+                                .arg(native->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
 }
 
 // Every named control of `window` lies on the screen, or Tab brings it there: the walk goes round
@@ -121,17 +143,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
+        verifyFramedOnScreen(&window);
+        if (QTest::currentTestFailed())
+            return;
         const QRect available = window.screen()->availableGeometry();
-        QTRY_VERIFY2(available.contains(window.frameGeometry()),
-                     qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                    .arg(window.frameGeometry().x())
-                                    .arg(window.frameGeometry().y())
-                                    .arg(window.frameGeometry().width())
-                                    .arg(window.frameGeometry().height())
-                                    .arg(available.width())
-                                    .arg(available.height())));
-        // The frame really is a window manager's: the window is framed, not borderless.
-        QVERIFY(window.frameGeometry().height() > window.geometry().height());
         QVERIFY(window.minimumSize().width() <= available.width());
         QVERIFY(window.minimumSize().height() <= available.height());
 
@@ -199,17 +214,9 @@ private slots:
         bool checked = false;
         test::suiteWindows().at(row).open([&](QWidget *window) {
             const std::unique_ptr<QObject> held = test::holdOpenModal();
-            const QRect available = window->screen()->availableGeometry();
-            // The frame really is a window manager's: the window is framed, not borderless.
-            QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().height() > window->geometry().height(), test::kEventTimeoutMs);
-            QTRY_VERIFY2(available.contains(window->frameGeometry()),
-                         qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                        .arg(window->frameGeometry().x())
-                                        .arg(window->frameGeometry().y())
-                                        .arg(window->frameGeometry().width())
-                                        .arg(window->frameGeometry().height())
-                                        .arg(available.width())
-                                        .arg(available.height())));
+            verifyFramedOnScreen(window);
+            if (QTest::currentTestFailed())
+                return;
             const QStringList failed = unreachableControls(window);
             QVERIFY2(failed.isEmpty(), qPrintable(QLatin1Char('\n') + failed.join(QLatin1Char('\n'))));
             checked = true;
@@ -222,9 +229,7 @@ private slots:
         Tavrin::DocWindow window(Tavrin::Write, QString(), Tavrin::EngineSources{});
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QRect available = window.screen()->availableGeometry();
-        QTRY_VERIFY(available.contains(window.frameGeometry()));
-        QVERIFY(window.frameGeometry().height() > window.geometry().height());
+        verifyFramedOnScreen(&window);
     }
 
 private:
