@@ -12,7 +12,10 @@ if [ "${1:-}" = "--screenshot" ]; then
 fi
 
 "$root/scripts/install-deps.sh" run
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# shellcheck source=lib/generator.sh
+. "$root/scripts/lib/generator.sh"
+# shellcheck disable=SC2046
+cmake $(cmake_generator "$build") -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tavrin-programs screen-grab
 
 launcher="$build/bin/tavrin-meridel"

@@ -11,13 +11,16 @@ all_tiers="unit x11 engine wayland wine"
 
 # shellcheck source=lib/check-tiers.sh
 . "$root/scripts/lib/check-tiers.sh"
+# shellcheck source=lib/generator.sh
+. "$root/scripts/lib/generator.sh"
 
 # Both builds batch each library's files into a few compilations (CMake's unity build), and both
 # keep only line tables as debug information, enough for a backtrace and for the
 # sanitizers' reports. On two cores that took the plain build from about 590 s to about 490 s.
 status=0
 asan=$root/build-asan
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
+# shellcheck disable=SC2046
+cmake $(cmake_generator "$asan") -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
     -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11" >/dev/null || exit 1
 cmake --build "$asan" -j"$jobs" || exit 1
 check_tiers "$asan" unit x11 || status=1
@@ -29,7 +32,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # The tiers are named every time, so that a build folder configured with fewer keeps none out.
 plain=$root/build
-cmake -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+# shellcheck disable=SC2046
+cmake $(cmake_generator "$plain") -S "$root" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
     -DCMAKE_UNITY_BUILD=ON "-DTAVRIN_TEST_TIERS=unit;x11;engine;wayland;wine" >/dev/null || exit 1
 cmake --build "$plain" -j"$jobs" || exit 1
 # shellcheck disable=SC2086
