@@ -7,6 +7,7 @@
 #include "x11_processes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -71,13 +72,21 @@ private:
         return engines;
     }
     // Ends the engine as a user does, by closing its windows; it writes its settings on the way out.
+    // A window still loading its document may let a close request pass, so the request is made
+    // again, every two seconds, until the engine has gone.
     void stopEngine()
     {
-        for (const QString &title : test::clientWindowTitles()) {
-            if (title.contains(QLatin1String("Tavrin Writer")))
-                test::runCommand(QStringLiteral("wmctrl"), {QStringLiteral("-F"), QStringLiteral("-c"), title});
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(suiteEngines().isEmpty(), 120000);
+        QElapsedTimer sinceClose;
+        const auto closeWindowsNow = [&sinceClose] {
+            if (sinceClose.isValid() && sinceClose.elapsed() < 2000)
+                return;
+            sinceClose.start();
+            for (const QString &title : test::clientWindowTitles()) {
+                if (title.contains(QLatin1String("Tavrin Writer")))
+                    test::runCommand(QStringLiteral("wmctrl"), {QStringLiteral("-F"), QStringLiteral("-c"), title});
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((closeWindowsNow(), suiteEngines().isEmpty()), 120000);
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m_profile + QStringLiteral("/.lock")), 30000);
     }
 
