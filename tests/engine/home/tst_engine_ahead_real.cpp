@@ -1,13 +1,19 @@
 #include "engine_command.h"
 #include "engine_process.h"
 #include "event_timeout.h"
+#include "pdf_export.h"
+#include "pdf_export_job.h"
 #include "real_launcher.h"
 #include "temp_home.h"
+#include "test_files.h"
 #include "x11_processes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -70,6 +76,8 @@ private slots:
     {
         m_home = std::make_unique<test::TempHome>();
         QVERIFY(m_home->isValid());
+        // This process looks for the running engine where the launcher it starts puts it.
+        QStandardPaths::setTestModeEnabled(false);
         m_profileRoot = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel/user-profile"));
     }
 
@@ -94,6 +102,41 @@ private slots:
         // The engine and its starter both end: nothing runs on the suite profile any more.
         QTRY_VERIFY_WITH_TIMEOUT(test::processesWithArgument(m_home->path()).isEmpty(), test::kEventTimeoutMs);
         QVERIFY(log().contains("The engine started ahead had no document open and was ended."));
+    }
+
+    // The first export after the start is handed to the engine started ahead: the PDF holds the
+    // document's text, and no second engine ran for it on a profile of its own.
+    void firstExportTakesTheEngineStartedAhead()
+    {
+        test::RealLauncher launcher;
+        QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
+        qint64 engine = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
+                                 test::kEngineTimeoutMs);
+
+        const Tavrin::ExportRoute route = Tavrin::currentExportRoute(QFileInfo(QStringLiteral(TAVRIN_LAUNCHER_PATH)).absolutePath());
+        QCOMPARE(int(route.kind), int(Tavrin::ExportRoute::Kind::SuiteEngine));
+        const QString document = m_home->filePath(QStringLiteral("Documents/Class list.txt"));
+        QVERIFY(test::writeTestFile(document, "TAVRIN-AHEAD-MARKER\n"));
+        const QString target = m_home->filePath(QStringLiteral("Exports/Class list.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        Tavrin::PdfExportJob job(QStringLiteral("/usr/bin/soffice"), route, document, target);
+        QSignalSpy finished(&job, &Tavrin::PdfExportJob::finished);
+        job.start();
+        QVERIFY(finished.wait(test::kEngineTimeoutMs));
+        const auto outcome = finished.first().first().value<Tavrin::ExportOutcome>();
+        QVERIFY2(outcome.ok, qPrintable(outcome.message));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(test::kEventTimeoutMs));
+        QVERIFY(text.readAllStandardOutput().contains("TAVRIN-AHEAD-MARKER"));
+
+        // Still the engine started ahead: a job runs again on a profile of its own only when the
+        // instance it was handed to has ended.
+        QVERIFY(platform::processRunning(engine));
+        QCOMPARE(enginesOnSuiteProfile(), QList<qint64>{engine});
+        launcher.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(test::processesWithArgument(m_home->path()).isEmpty(), test::kEventTimeoutMs);
     }
 
     // The engine comes up windowless; a tile's Writer window then comes from that same process,
