@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QResource>
+#include <QtEndian>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -26,11 +27,8 @@ QImage rawLogo(const QString &path)
     const uchar *data = resource.data();
     if (!data || size < 8 || resource.compressionAlgorithm() != QResource::NoCompression)
         return {};
-    const auto word = [data](int at) {
-        return quint32(data[at]) << 24 | quint32(data[at + 1]) << 16 | quint32(data[at + 2]) << 8 | quint32(data[at + 3]);
-    };
-    const quint32 width = word(0);
-    const quint32 height = word(4);
+    const quint32 width = qFromBigEndian<quint32>(data);
+    const quint32 height = qFromBigEndian<quint32>(data + 4);
     if (width == 0 || height == 0 || width > 4096 || height > 4096 || size != 8 + qint64(width) * height * 4)
         return {};
     // The resource stays in place for the life of the program; the pixmap takes its own copy.
