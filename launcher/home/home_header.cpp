@@ -10,10 +10,32 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 #include <QVBoxLayout>
 #include <QWidget>
 
 namespace tavrin {
+
+namespace {
+
+// A picture written by the logo generator as bare pixels (see launcher/logo), or a null image.
+QImage rawLogo(const QString &path)
+{
+    const QResource resource(path);
+    const qint64 size = resource.size();
+    const uchar *data = resource.data();
+    if (!data || size < 8 || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(data);
+    const quint32 height = qFromBigEndian<quint32>(data + 4);
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 || size != 8 + qint64(width) * height * 4)
+        return {};
+    // The resource stays in place for the life of the program; the pixmap takes its own copy.
+    return QImage(data + 8, int(width), int(height), int(width) * 4, QImage::Format_RGBA8888);
+}
+
+} // namespace
 
 void buildHomeHeader(QVBoxLayout *root)
 {
@@ -30,16 +52,22 @@ void buildHomeHeader(QVBoxLayout *root)
     auto *logo = new QLabel;
     headerRow->addWidget(logo);
     // The logo at the header's height, made at build time; on a magnified screen the copy drawn
-    // at twice the size. Read as PNG directly: letting the reader guess would load every plugin.
+    // at twice the size.
     const qreal ratio = qGuiApp->devicePixelRatio();
     const bool magnified = ratio > 1.0;
-    QImageReader logoReader(magnified ? QStringLiteral(":/logo-header-192.png") : QStringLiteral(":/logo-header-96.png"),
-                            "png");
-    logoReader.setAutoDetectImageFormat(false);
-    QImage logoImage = logoReader.read();
-    if (magnified && !qFuzzyCompare(ratio, 2.0) && !logoImage.isNull())
-        logoImage = logoImage.scaledToHeight(qRound(96 * ratio), Qt::SmoothTransformation);
-    logoImage.setDevicePixelRatio(magnified ? ratio : 1.0);
+    QImage logoImage;
+    if (magnified) {
+        // Read as PNG directly: letting the reader guess would load every plugin.
+        QImageReader logoReader(QStringLiteral(":/logo-header-192.png"), "png");
+        logoReader.setAutoDetectImageFormat(false);
+        logoImage = logoReader.read();
+        if (!qFuzzyCompare(ratio, 2.0) && !logoImage.isNull())
+            logoImage = logoImage.scaledToHeight(qRound(96 * ratio), Qt::SmoothTransformation);
+        logoImage.setDevicePixelRatio(ratio);
+    } else {
+        // The usual screen: the pixels as stored, with no picture decoder to load.
+        logoImage = rawLogo(QStringLiteral(":/logo-header-96.rgba"));
+    }
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage));
     logo->setFixedHeight(96);

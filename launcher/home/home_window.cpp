@@ -201,8 +201,7 @@ void HomeWindow::buildUi()
     centre->setSpacing(24);
     m_columns->addLayout(centre, 1);
     buildTileGrid(centre, *m_actions);
-    RecentTable *recentTable = buildRecentPanel(centre, *m_actions);
-    m_recent = new HomeRecent(this, recentTable);
+    m_recent = new HomeRecent(this, buildRecentPanel(centre, *m_actions));
     connect(m_recent, &HomeRecent::openRequested, m_runner, &LaunchRunner::openRouted);
     connect(m_runner, &LaunchRunner::documentRecorded, m_recent, &HomeRecent::refresh);
 

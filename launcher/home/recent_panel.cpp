@@ -17,7 +17,42 @@
 
 namespace tavrin {
 
-RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
+RecentTableSlot::RecentTableSlot(QVBoxLayout *column, QLabel *viewAll, RecentEmptyState *empty)
+    : QObject(column->parentWidget())
+    , m_column(column)
+    , m_viewAll(viewAll)
+    , m_empty(empty)
+{
+}
+
+RecentTable *RecentTableSlot::table()
+{
+    if (m_table)
+        return m_table;
+    m_table = new RecentTable;
+    // Hidden until it has rows, so that making it never shows an empty table for a moment.
+    m_table->setVisible(false);
+    // In the empty state's place, and next after "View All Recent Files" when Tab moves on.
+    m_column->insertWidget(m_column->indexOf(m_empty), m_table);
+    QWidget::setTabOrder(m_viewAll, m_table);
+    m_table->setFocusPolicy(Qt::StrongFocus);
+    m_table->setFixedHeight(190);
+    // The dates are short; show them whole instead of elided at the default section width.
+    m_table->fitDateColumn();
+    connect(m_table, &RecentTable::rowsChanged, this, &RecentTableSlot::showEmptyState);
+    showEmptyState();
+    return m_table;
+}
+
+void RecentTableSlot::showEmptyState()
+{
+    const bool empty = !m_table || m_table->rows().isEmpty();
+    if (m_table)
+        m_table->setVisible(!empty);
+    m_empty->setVisible(empty);
+}
+
+RecentTableSlot *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
 {
     auto *recentPanel = new QFrame;
     // By name: a rule without a selector would reach the row menu and the labels inside.
@@ -40,26 +75,13 @@ RecentTable *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &actions)
     viewAll->setStatusTip(recentFiles->statusTip());
     QObject::connect(new LabelActivation(viewAll), &LabelActivation::activated, recentFiles, &QAction::trigger);
 
-    auto *table = new RecentTable;
-    recentColumn->addWidget(table);
-    table->setFocusPolicy(Qt::StrongFocus);
-    table->setFixedHeight(190);
-    // The dates are short; show them whole instead of elided at the default section width.
-    table->fitDateColumn();
-    // In the table's place while the list is empty, at the same height, so nothing below moves.
+    // The table's place, at the table's height, so nothing below moves when the first row comes.
     auto *recentEmpty = new RecentEmptyState;
     recentColumn->addWidget(recentEmpty);
     recentEmpty->setFixedHeight(190);
     plugAction(recentEmpty->openButton(), actions.command(QStringLiteral("open")));
     plugAction(recentEmpty->newButton(), actions.command(QStringLiteral("new")));
-    auto showEmptyState = [table, recentEmpty] {
-        const bool empty = table->rows().isEmpty();
-        table->setVisible(!empty);
-        recentEmpty->setVisible(empty);
-    };
-    QObject::connect(table, &RecentTable::rowsChanged, recentEmpty, showEmptyState);
-    showEmptyState();
-    return table;
+    return new RecentTableSlot(recentColumn, viewAll, recentEmpty);
 }
 
 } // namespace tavrin

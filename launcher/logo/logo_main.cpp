@@ -1,10 +1,15 @@
 // Draws the suite's header logo: a meridian globe emblem beside the stroked TAVRIN wordmark.
-//   tavrin-logo-gen OUTPUT.png [HEADER.png [HEADER2X.png]]
+//   tavrin-logo-gen OUTPUT.png [HEADER.png [HEADER2X.png [HEADER.rgba]]]
 // HEADER.png is the same picture at the height the home window's header shows it (96 px), scaled
 // here once so the launcher neither decodes the large picture nor scales it at every start.
+// HEADER.rgba holds HEADER.png's pixels as they are, so the header shows them without a picture
+// decoder: width and height (32 bits each, most significant byte first), then each pixel's red,
+// green, blue and alpha bytes (alpha not multiplied in), row after row.
 // HEADER2X.png is the header's picture for screens of two device pixels per point (192 px), drawn
 // from the paths at that size rather than enlarged, so it stays sharp.
 // Everything is vector paths (no fonts), so the picture is the same on every machine.
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -151,8 +156,8 @@ QImage drawLogo(qreal scale)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [HEADER.png [HEADER2X.png]]\n", argv[0]);
+    if (argc < 2 || argc > 5) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [HEADER.png [HEADER2X.png [HEADER.rgba]]]\n", argv[0]);
         return 2;
     }
     if (!drawLogo(1).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
@@ -168,10 +173,27 @@ int main(int argc, char **argv)
         return 1;
     }
     // Twice the header's picture in each direction: 342 x 192, drawn at 192 / 180 of the canvas.
-    if (argc == 4) {
+    if (argc >= 4) {
         const QImage sharp = drawLogo(192.0 / 180.0);
         if (!sharp.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
             std::fprintf(stderr, "could not write %s\n", argv[3]);
+            return 1;
+        }
+    }
+    // Read back from the header's PNG, so the raw copy is exactly what decoding that file gives.
+    if (argc == 5) {
+        const QImage header = QImage(QString::fromLocal8Bit(argv[2]), "PNG").convertToFormat(QImage::Format_RGBA8888);
+        QFile raw(QString::fromLocal8Bit(argv[4]));
+        if (header.isNull() || !raw.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "could not write %s\n", argv[4]);
+            return 1;
+        }
+        QDataStream out(&raw); // big-endian by default
+        out << quint32(header.width()) << quint32(header.height());
+        for (int y = 0; y < header.height(); ++y)
+            out.writeRawData(reinterpret_cast<const char *>(header.constScanLine(y)), header.width() * 4);
+        if (out.status() != QDataStream::Ok || !raw.flush()) {
+            std::fprintf(stderr, "could not write %s\n", argv[4]);
             return 1;
         }
     }

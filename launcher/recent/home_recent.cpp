@@ -2,6 +2,7 @@
 
 #include "question_box.h"
 #include "recent_dialog.h"
+#include "recent_panel.h"
 #include "recent_documents.h"
 #include "recent_store.h"
 #include "recent_table.h"
@@ -32,18 +33,28 @@ QStringList existingStores()
 
 } // namespace
 
-HomeRecent::HomeRecent(QWidget *window, RecentTable *table)
+HomeRecent::HomeRecent(QWidget *window, RecentTableSlot *table)
     : QObject(window)
     , m_window(window)
     , m_table(table)
 {
-    connectTable(m_table);
 }
 
 void HomeRecent::refresh()
 {
-    const QList<RecentRow> rows = recentRows(readRecentDocuments(recentSources()));
-    m_table->setRows(rows);
+    showRows(recentRows(readRecentDocuments(recentSources())));
+}
+
+void HomeRecent::showRows(const QList<RecentRow> &rows)
+{
+    m_rows = rows;
+    RecentTable *table = m_table->madeTable();
+    if (!table && !rows.isEmpty()) {
+        table = m_table->table();
+        connectTable(table);
+    }
+    if (table)
+        table->setRows(rows);
     if (m_dialog)
         m_dialog->table()->setRows(rows);
 }
@@ -60,9 +71,7 @@ void HomeRecent::refreshInBackground()
         m_checkRunning = false;
         const QList<RecentRow> rows = recentRows(watcher->result());
         watcher->deleteLater();
-        m_table->setRows(rows);
-        if (m_dialog)
-            m_dialog->table()->setRows(rows);
+        showRows(rows);
         if (std::exchange(m_checkAgain, false))
             refreshInBackground();
     });
@@ -75,7 +84,7 @@ RecentDialog *HomeRecent::showDialog()
         m_dialog = new RecentDialog(m_window);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
         connectTable(m_dialog->table());
-        m_dialog->table()->setRows(m_table->rows());
+        m_dialog->table()->setRows(m_rows);
     }
     m_dialog->show();
     m_dialog->raise();

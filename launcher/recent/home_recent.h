@@ -1,5 +1,8 @@
 #pragma once
 
+#include "recent_documents.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,7 +12,7 @@ class RecentDialog;
 class RecentTable;
 
 namespace tavrin {
-struct RecentRow;
+class RecentTableSlot;
 }
 
 // The home screen's recent documents: fills its table and the "View All Recent Files" dialog from
@@ -19,8 +22,9 @@ class HomeRecent : public QObject
     Q_OBJECT
 
 public:
-    // `table` is the home screen's own; boxes open over `window`.
-    HomeRecent(QWidget *window, RecentTable *table);
+    // `table` holds the home screen's own table, made once there is something to show in it;
+    // boxes open over `window`.
+    HomeRecent(QWidget *window, tavrin::RecentTableSlot *table);
 
     // Reads the recent stores again and shows what they hold.
     void refresh();
@@ -35,6 +39,8 @@ signals:
 
 private:
     void connectTable(RecentTable *table);
+    // Shows `rows` in the home screen's table (made for them if they are the first) and the dialog.
+    void showRows(const QList<tavrin::RecentRow> &rows);
     void openRecent(const tavrin::RecentRow &row);
     void remove(const QString &path);
     void removeMissing();
@@ -43,7 +49,8 @@ private:
     void reportNotChanged();
 
     QWidget *m_window = nullptr;
-    RecentTable *m_table = nullptr;
+    tavrin::RecentTableSlot *m_table = nullptr;
+    QList<tavrin::RecentRow> m_rows;
     QPointer<RecentDialog> m_dialog;
     bool m_checkRunning = false;
     bool m_checkAgain = false; // asked for while one ran: its stores may be older than the ask

@@ -230,11 +230,10 @@ private slots:
     // A first start lists nothing: a plain sentence with Open and New takes the table's place.
     void recentEmptyState()
     {
-        auto *table = m_window->findChild<RecentTable *>();
         auto *empty = m_window->findChild<RecentEmptyState *>();
-        QVERIFY(table && empty);
-        QCOMPARE(table->rowCount(), 0);
-        QVERIFY(!table->isVisible());
+        QVERIFY(empty);
+        // No table is made for an empty list.
+        QVERIFY(!m_window->findChild<RecentTable *>());
         QVERIFY(empty->isVisible());
         QCOMPARE(empty->label()->text(), QStringLiteral("No recent documents yet. Open or create one to see it here."));
         QCOMPARE(empty->openButton()->text(), QStringLiteral("Open"));
@@ -266,9 +265,16 @@ private slots:
         QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
         QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
         m_window->refreshRecent();
+        auto *table = m_window->findChild<RecentTable *>();
+        QVERIFY(table);
         QVERIFY(table->isVisible());
         QVERIFY(!empty->isVisible());
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Report.docx"));
+        QCOMPARE(table->height(), 190); // in the empty state's place, at its height
+        // Keyboard order: the table comes next after "View All Recent Files".
+        auto *viewAll = m_window->findChild<QLabel *>(QStringLiteral("viewAllRecent"));
+        QVERIFY(viewAll);
+        QCOMPARE(viewAll->nextInFocusChain(), table);
     }
 
     void recentTable()
@@ -475,6 +481,11 @@ private slots:
     // that ends up drawing it, fallbacks included.
     void everyCharacterHasAGlyph()
     {
+        // A listed document, so that the recent table and its texts are on the screen too.
+        const QString path = m_home->filePath(QStringLiteral("Documents/Report.docx"));
+        QVERIFY(test::writeTestFile(path, test::sampleDocument(QFileInfo(path).suffix())));
+        QVERIFY(Tavrin::RecentStore::push(Tavrin::RecentStore::settingsPathOf(QStringLiteral("Tavrin Write")), path));
+        m_window->refreshRecent();
         QList<QPair<QString, QFont>> shown;
         shown << qMakePair(m_window->windowTitle(), QApplication::font());
         for (QLabel *label : m_window->findChildren<QLabel *>())
@@ -485,6 +496,7 @@ private slots:
         for (int i = 0; i < sidebar->count(); ++i)
             shown << qMakePair(sidebar->item(i)->text(), sidebar->font());
         auto *table = m_window->findChild<QTableWidget *>();
+        QVERIFY(table);
         for (int c = 0; c < table->columnCount(); ++c) {
             shown << qMakePair(table->horizontalHeaderItem(c)->text(), table->horizontalHeader()->font());
             for (int r = 0; r < table->rowCount(); ++r)

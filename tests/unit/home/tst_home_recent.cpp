@@ -217,12 +217,14 @@ private slots:
 
         showWindow();
         RecentTable *table = m_window->findChild<RecentTable *>();
-        QVERIFY(table);
-        QCOMPARE(shownNames(table), expected);
-
         const bool empty = expected.isEmpty();
-        QCOMPARE(table->isVisible(), !empty);
         QCOMPARE(m_window->findChild<RecentEmptyState *>()->isVisible(), empty);
+        // An empty list makes no table: the empty state stands in its place.
+        QCOMPARE(table != nullptr, !empty);
+        if (empty)
+            return;
+        QCOMPARE(shownNames(table), expected);
+        QVERIFY(table->isVisible());
         const QColor normal = table->palette().color(QPalette::Text);
         for (int row = 0; row < table->rowCount(); ++row) {
             const RecentRow *entry = table->rowAt(row);
@@ -589,11 +591,12 @@ private slots:
     void emptyListOffersNothing()
     {
         showWindow();
-        RecentTable *table = m_window->findChild<RecentTable *>();
-        QCOMPARE(table->rowCount(), 0);
-        QVERIFY(table->menuForRow(-1) == nullptr);
+        // No table on the home screen while the list is empty, so no row menu either.
+        QVERIFY(!m_window->findChild<RecentTable *>());
+        QVERIFY(m_window->findChild<RecentEmptyState *>()->isVisible());
         RecentDialog *dialog = m_window->showRecentDialog();
         QCOMPARE(dialog->table()->rowCount(), 0);
+        QVERIFY(dialog->table()->menuForRow(-1) == nullptr);
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
             if (button->text() != QStringLiteral("Close"))
                 QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
@@ -605,14 +608,18 @@ private slots:
     void refreshOnActivation()
     {
         showWindow();
-        RecentTable *table = m_window->findChild<RecentTable *>();
-        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(!m_window->findChild<RecentTable *>()); // nothing listed yet
         const QString path = m_docs + QStringLiteral("/late.docx");
         writeAged(path, 1);
         fillStore(storeOf("Tavrin Write"), {path});
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(m_window.get());
+        // The rows come when the stores have answered; the table is made for the first of them.
+        QTRY_VERIFY(m_window->findChild<RecentTable *>());
+        RecentTable *table = m_window->findChild<RecentTable *>();
         QTRY_COMPARE(shownNames(table), QStringList{"late.docx"});
+        QVERIFY(table->isVisible());
+        QVERIFY(!m_window->findChild<RecentEmptyState *>()->isVisible());
     }
 
     // "View All Recent Files" and the sidebar's "Recent Files" open one dialog with every entry,
@@ -853,7 +860,8 @@ private slots:
             QVERIFY(!seen->seen);
         }
         // Whatever opened is in the recent list now.
-        QCOMPARE(m_window->findChild<RecentTable *>()->rowCount() == 0, engine.isEmpty() && browserRuns == 0);
+        const RecentTable *table = m_window->findChild<RecentTable *>(); // made for the first entry
+        QCOMPARE(!table || table->rowCount() == 0, engine.isEmpty() && browserRuns == 0);
     }
 
     // The window and its minimum fit the screen's free area; the designed sizes where there is room.
