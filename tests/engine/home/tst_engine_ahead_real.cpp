@@ -92,11 +92,10 @@ private slots:
     void quitWithoutDocumentLeavesNoEngine()
     {
         test::RealLauncher launcher;
-        QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
-        // The engine on the suite profile, once it listens for the requests of later starts.
         qint64 engine = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
-                                 test::kEngineTimeoutMs);
+        startWithEngineAhead(launcher, engine);
+        if (QTest::currentTestFailed())
+            return;
 
         launcher.stop();
         // The engine and its starter both end: nothing runs on the suite profile any more.
@@ -109,10 +108,10 @@ private slots:
     void firstExportTakesTheEngineStartedAhead()
     {
         test::RealLauncher launcher;
-        QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
         qint64 engine = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
-                                 test::kEngineTimeoutMs);
+        startWithEngineAhead(launcher, engine);
+        if (QTest::currentTestFailed())
+            return;
 
         const Tavrin::ExportRoute route = Tavrin::currentExportRoute(QFileInfo(QStringLiteral(TAVRIN_LAUNCHER_PATH)).absolutePath());
         QCOMPARE(int(route.kind), int(Tavrin::ExportRoute::Kind::SuiteEngine));
@@ -144,11 +143,10 @@ private slots:
     void tileOpensThroughTheEngineStartedAhead()
     {
         test::RealLauncher launcher;
-        QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
-        // The engine on the suite profile, once it listens for the requests of later starts.
         qint64 engine = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
-                                 test::kEngineTimeoutMs);
+        startWithEngineAhead(launcher, engine);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(readArguments(engine).contains(QByteArray("--nodefault")), readArguments(engine).constData());
         QCOMPARE(visibleWindowsOf(engine), QStringList());
 
@@ -168,6 +166,15 @@ private slots:
     }
 
 private:
+    // Starts the launcher and waits for the engine it starts ahead on the suite profile, until that
+    // engine listens for the requests of later starts.
+    void startWithEngineAhead(test::RealLauncher &launcher, qint64 &engine) const
+    {
+        QVERIFY2(launcher.start(QStringLiteral(TAVRIN_LAUNCHER_PATH)), "the home window did not appear");
+        QTRY_VERIFY_WITH_TIMEOUT((engine = engineOnSuiteProfile()) != 0 && listensOnOfficePipe(engine),
+                                 test::kEngineTimeoutMs);
+    }
+
     qint64 engineOnSuiteProfile() const
     {
         return platform::engineOnProfile(profileArgument(m_profileRoot), m_profileRoot + QStringLiteral("/.lock"));
