@@ -36,10 +36,14 @@ wait_gone() { # path seconds
     [ ! -e "$1" ]
 }
 
-# An engine where LibreOffice installs itself, so that the installer has one to find. Nothing
-# starts it: the checks below never start the engine.
+# An engine where LibreOffice installs itself, so that the installer has one to find: a Windows
+# program that ends at once with status 0, as an engine does when it hands a request to the
+# instance already running. Tavrin Write starts it for its first document.
 mkdir -p "$drive_c/Program Files/LibreOffice/program"
-printf 'MZ stand-in for the engine\n' >"$drive_c/Program Files/LibreOffice/program/soffice.exe"
+stand_in_source=$out/engine-stand-in.c
+printf 'int main(void) { return 0; }\n' >"$stand_in_source"
+x86_64-w64-mingw32-gcc -O2 -s -o "$drive_c/Program Files/LibreOffice/program/soffice.exe" "$stand_in_source" ||
+    fail "engine stand-in" "could not build the stand-in soffice.exe"
 
 # 1. Silent installation
 start=$(date +%s)
