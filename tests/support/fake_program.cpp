@@ -1,5 +1,6 @@
 #include "fake_program.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,8 @@ FakeProgram::FakeProgram(const QString &path, const FakeBehaviour &behaviour)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QDir().mkpath(m_recordFolder);
     QFile::remove(path);
-    if (!QFile::copy(QStringLiteral(TAVRIN_FAKE_PROGRAM_EXE), path))
+    const QString original = QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVRIN_FAKE_PROGRAM_NAME);
+    if (!QFile::copy(original, path))
         return;
     // Read by the program at every run: one instruction a line.
     QByteArray instructions = "exit " + QByteArray::number(behaviour.exitCode) + '\n';
