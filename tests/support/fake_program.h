@@ -29,6 +29,16 @@ struct FakeBehaviour
     static FakeBehaviour writingPdfs(const QString &gate = QString());
 };
 
+// `base` with the suffix the platform gives programs: ".exe" on Windows, none elsewhere.
+inline QString programFile(const QString &base)
+{
+#ifdef Q_OS_WIN
+    return base + QStringLiteral(".exe");
+#else
+    return base;
+#endif
+}
+
 // A program that records every run of itself, one record per run, so that tests can check exactly
 // what a launch passed to it: a shell script, or on Windows a small Win32 program copied in place
 // with its behaviour in "<path>.behaviour".

@@ -260,7 +260,7 @@ private slots:
     // Ctrl+P starts the print center where it is installed.
     void printShortcutStartsThePrintCenter()
     {
-        test::FakeProgram printCenter(m_setup.applicationDir + QStringLiteral("/TavrinPrintCenter"));
+        test::FakeProgram printCenter(test::programFile(m_setup.applicationDir + QStringLiteral("/TavrinPrintCenter")));
         QVERIFY(printCenter.isValid());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
