@@ -28,7 +28,8 @@ QByteArray readTestFile(const QString &path)
 QStringList launchLogMessages(const QString &logPath)
 {
     QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Text mode: on Windows the log's lines end in CR LF.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     static const QString separator = QStringLiteral(" | ");
     QStringList messages;

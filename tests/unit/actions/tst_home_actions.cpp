@@ -260,7 +260,7 @@ private slots:
     // Ctrl+P starts the print center where it is installed.
     void printShortcutStartsThePrintCenter()
     {
-        test::FakeProgram printCenter(m_setup.applicationDir + QStringLiteral("/TavrinPrintCenter"));
+        test::FakeProgram printCenter(test::programFile(m_setup.applicationDir + QStringLiteral("/TavrinPrintCenter")));
         QVERIFY(printCenter.isValid());
         HomeWindow window;
         window.setLaunchSetup(m_setup);
@@ -374,7 +374,7 @@ private slots:
     // A viewer that ends with an error may never have shown the file: the user hears of it.
     void pdfViewerEndingWithAnErrorIsReported()
     {
-        test::FakeProgram browser(m_setup.browserCandidates.first(), QStringLiteral("exit 21"));
+        test::FakeProgram browser(m_setup.browserCandidates.first(), test::FakeBehaviour::exiting(21));
         const QString form = m_documents + QStringLiteral("/Tax Form.pdf");
         QVERIFY(test::writeTestFile(form, "%PDF-1.4\n"));
         HomeWindow window;

@@ -20,23 +20,6 @@ using namespace tavrin::test;
 
 namespace {
 
-// Converts its sources one after the other into PDFs; `pause` runs before each one, so a test can
-// hold the engine between two documents.
-QString engineShell(const QString &pause)
-{
-    return QStringLiteral("out=; prev=; sources=0\n"
-                          "for a in \"$@\"; do\n"
-                          "  if [ \"$sources\" = 1 ]; then\n")
-           + pause
-           + QStringLiteral("\n"
-                            "    b=$(basename \"$a\"); printf '%%PDF-1.4\\n%0100d\\n%%%%EOF\\n' 0 > \"$out/${b%.*}.pdf\"\n"
-                            "    continue\n"
-                            "  fi\n"
-                            "  [ \"$prev\" = --outdir ] && { out=$a; sources=1; }\n"
-                            "  prev=$a\n"
-                            "done\n");
-}
-
 QStringList rows(QListWidget *list)
 {
     QStringList texts;
@@ -73,7 +56,7 @@ private slots:
     // with a row per document and a full progress bar.
     void choosesFormatThenExports()
     {
-        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), engineShell(QString()));
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), FakeBehaviour::writingPdfs());
         QVERIFY(engine.isValid());
         ExportWindow window(engine.path(), QString(), QString());
         window.show();
@@ -127,10 +110,7 @@ private slots:
     {
         const QString gate = m_home->filePath(QStringLiteral("gate"));
         // Before each document after the first the engine waits for the gate, and closes it behind it.
-        const FakeProgram engine(
-            m_home->filePath(QStringLiteral("engine/soffice")),
-            engineShell(QStringLiteral("if [ -n \"$done1\" ]; then while [ ! -e '%1' ]; do sleep 0.05; done; rm '%1'; fi; done1=1")
-                            .arg(gate)));
+        const FakeProgram engine(m_home->filePath(QStringLiteral("engine/soffice")), FakeBehaviour::writingPdfs(gate));
         QVERIFY(engine.isValid());
         ExportWindow window(engine.path(), QString(), QStringLiteral("pdf"));
         window.show();
