@@ -1,22 +1,15 @@
 #include "result_placement.h"
 
+#include "file_move.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
 namespace tavrin {
 
 namespace {
-
-std::filesystem::path toFsPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 // By the permission bits as well: root may write anything, but a file marked read-only stays so.
 bool isReadOnly(const QFileInfo &info)
@@ -74,28 +67,37 @@ QString placeResult(const QString &produced, const QString &target, bool replace
         return QStringLiteral("it exists; use --replace to overwrite it");
 
     // A hidden name in the target's own folder: the last step is then a rename on one file system.
-    auto staged = std::make_unique<QTemporaryFile>(
-        QDir(info.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
-    if (!staged->open())
-        return staged->errorString();
-    const QString stagedPath = staged->fileName();
-    staged->close(); // the name stays taken; an open file could not be renamed over on Windows
-    std::error_code error;
-    std::filesystem::rename(toFsPath(produced), toFsPath(stagedPath), error);
-    if (error == std::errc::cross_device_link) {
-        if (!staged->open())
-            return staged->errorString();
-        if (const QString failure = copyInto(produced, *staged, control); !failure.isEmpty())
-            return failure; // the partial copy goes with the temporary file
-        staged->close();
-        if (staged->error() != QFileDevice::NoError)
-            return staged->errorString();
-        QFile::setPermissions(stagedPath, QFileInfo(produced).permissions());
-    } else if (error) {
-        return QString::fromLocal8Bit(error.message().c_str());
+    // The temporary file only reserves the name; its handle is let go before anything is moved
+    // onto it (QTemporaryFile keeps its file open across close(), and an open file cannot be
+    // replaced on Windows), so from here on the staged file is removed by hand on failure.
+    QString stagedPath;
+    {
+        QTemporaryFile reserved(QDir(info.absolutePath()).filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
+        reserved.setAutoRemove(false);
+        if (!reserved.open())
+            return reserved.errorString();
+        stagedPath = reserved.fileName();
     }
-    staged->setAutoRemove(false);
-    staged.reset();
+    const auto givenUp = [&stagedPath](const QString &why) {
+        QFile::remove(stagedPath);
+        return why;
+    };
+    const platform::FileMove staging = platform::moveReplacing(produced, stagedPath);
+    if (staging.result == platform::FileMove::Result::OtherFileSystem) {
+        QFile staged(stagedPath);
+        if (!staged.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return givenUp(staged.errorString());
+        if (const QString failure = copyInto(produced, staged, control); !failure.isEmpty()) {
+            staged.close();
+            return givenUp(failure); // the partial copy goes too
+        }
+        staged.close();
+        if (staged.error() != QFileDevice::NoError)
+            return givenUp(staged.errorString());
+        QFile::setPermissions(stagedPath, QFileInfo(produced).permissions());
+    } else if (staging.result == platform::FileMove::Result::Failed) {
+        return givenUp(staging.error);
+    }
 
     QString failure;
     if (replace) {
@@ -103,9 +105,10 @@ QString placeResult(const QString &produced, const QString &target, bool replace
         // a link itself, never the file it points to.
         failure = replaceRefusal(target);
         if (failure.isEmpty()) {
-            std::filesystem::rename(toFsPath(stagedPath), toFsPath(target), error);
-            if (error)
-                failure = QString::fromLocal8Bit(error.message().c_str());
+            const platform::FileMove placing = platform::moveReplacing(stagedPath, target);
+            if (placing.result != platform::FileMove::Result::Moved)
+                failure = placing.error.isEmpty() ? QStringLiteral("it is on another file system than its staged copy")
+                                                  : placing.error;
         }
     } else {
         // Refuses a target that appeared meanwhile, in the same step as the rename.

@@ -1,6 +1,7 @@
 #include "pdf_export.h"
 
 #include "engine_session.h"
+#include "file_move.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,17 +14,9 @@
 
 #include <algorithm>
 
-#include <filesystem>
-#include <system_error>
-
 namespace Tavrin {
 
 namespace {
-
-std::filesystem::path toFsPath(const QString &path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 QString copyOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control)
 {
@@ -137,13 +130,16 @@ ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, c
 
 QString moveOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control)
 {
-    std::error_code error;
-    std::filesystem::rename(toFsPath(produced), toFsPath(target), error);
-    if (!error)
+    const tavrin::platform::FileMove move = tavrin::platform::moveReplacing(produced, target);
+    switch (move.result) {
+    case tavrin::platform::FileMove::Result::Moved:
         return {};
-    if (error == std::errc::cross_device_link)
+    case tavrin::platform::FileMove::Result::OtherFileSystem:
         return copyOntoTarget(produced, target, control);
-    return QString::fromLocal8Bit(error.message().c_str());
+    case tavrin::platform::FileMove::Result::Failed:
+        break;
+    }
+    return move.error;
 }
 
 bool copyProfileFolder(const QString &from, const QString &to, const tavrin::WorkControl &control)
