@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 namespace tavrin::test {
 
 QStringList clientWindowTitles()
@@ -78,6 +80,17 @@ void stopProcesses(const QList<qint64> &pids, int graceMs)
             QThread::msleep(50);
         if (alive(pid))
             ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+}
+
+void stopProcessesWithArgument(const QString &fragment, int graceMs)
+{
+    for (int round = 0; round < 5; ++round) {
+        QList<qint64> pids = processesWithArgument(fragment);
+        pids.removeAll(qint64(::getpid()));
+        if (pids.isEmpty())
+            return;
+        stopProcesses(pids, graceMs);
     }
 }
 

@@ -18,4 +18,9 @@ QList<qint64> processesWithArgument(const QString &fragment);
 // Sends SIGTERM to each process, then SIGKILL to what is left after `graceMs`.
 void stopProcesses(const QList<qint64> &pids, int graceMs = 3000);
 
+// Stops every process (but this one) with `fragment` in its arguments, and whatever they started
+// meanwhile: each round returns once the processes it found have ended, so a child they started
+// is listed by the next.
+void stopProcessesWithArgument(const QString &fragment, int graceMs = 3000);
+
 } // namespace tavrin::test

@@ -164,7 +164,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        test::stopProcesses(test::processesWithArgument(m_home.path()), 5000);
+        test::stopProcessesWithArgument(m_home.path(), 5000);
         for (QProcess *process : {&m_edition, &m_companion, &m_launcher, &m_busLauncher, &m_sessionBus}) {
             if (process->state() != QProcess::NotRunning) {
                 process->terminate();

@@ -58,19 +58,6 @@ QString shellQuoted(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("'\\''")) + QLatin1Char('\'');
 }
 
-// Stops every process with `fragment` in its arguments, and whatever they started meanwhile:
-// stopProcesses() returns once each one has ended, so a child it left behind is listed by then.
-void stopAllWithArgument(const QString &fragment)
-{
-    for (int round = 0; round < 3; ++round) {
-        QList<qint64> pids = test::processesWithArgument(fragment);
-        pids.removeAll(::getpid());
-        if (pids.isEmpty())
-            return;
-        test::stopProcesses(pids);
-    }
-}
-
 } // namespace
 
 class TestActionsEngine : public QObject
@@ -91,7 +78,7 @@ private slots:
     void cleanup() { test::cancelModalHandlers(); }
     void cleanupTestCase()
     {
-        stopAllWithArgument(m_home->path());
+        test::stopProcessesWithArgument(m_home->path());
         m_home.reset();
     }
 
@@ -124,7 +111,7 @@ private slots:
 
         const QString title = test::waitForWindowTitle(QStringLiteral("Tavrin Test Form"), 60000);
         const QList<qint64> browsers = test::processesWithArgument(browserProfile);
-        stopAllWithArgument(browserProfile);
+        test::stopProcessesWithArgument(browserProfile);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1Char('|'))));
         QVERIFY(!browsers.isEmpty());
         QVERIFY(test::processesWithArgument(browserProfile).isEmpty());
@@ -154,7 +141,7 @@ private slots:
 
         const QString title = test::waitForWindowTitle(QStringLiteral("Quarterly Plan.docx"), 120000);
         const QStringList titles = test::clientWindowTitles();
-        stopAllWithArgument(m_home->path());
+        test::stopProcessesWithArgument(m_home->path());
         QVERIFY2(title.contains(QStringLiteral("Writer")), qPrintable(titles.join(QLatin1Char('|'))));
         const QStringList log = logMessages();
         QCOMPARE(log.value(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + document);

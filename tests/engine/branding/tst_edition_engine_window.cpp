@@ -39,7 +39,7 @@ private slots:
     {
         m_edition.kill();
         m_edition.waitForFinished(10000);
-        test::stopProcesses(test::processesWithArgument(m_home.path()), 5000);
+        test::stopProcessesWithArgument(m_home.path(), 5000);
     }
 
     void documentWindowIsBrandedByTheEngineWithNoSplash()

@@ -85,7 +85,7 @@ private slots:
         m_profileUrl = m_profileArgument.section(QLatin1Char('='), 1);
     }
 
-    void cleanupTestCase() { test::stopProcesses(test::processesWithArgument(m_profileUrl), 5000); }
+    void cleanupTestCase() { test::stopProcessesWithArgument(m_profileUrl, 5000); }
 
     void startCentre()
     {

@@ -67,7 +67,7 @@ private slots:
     void cleanup()
     {
         test::cancelModalHandlers();
-        test::stopProcesses(test::processesWithArgument(m_setup.applicationDir));
+        test::stopProcessesWithArgument(m_setup.applicationDir);
     }
     void cleanupTestCase() { m_home.reset(); }
 

@@ -53,7 +53,7 @@ private:
     QString m_docs;
     QString m_windowDocument;
 
-    void stopOurEngines() { stopProcesses(processesWithArgument(m_home.path()), 5000); }
+    void stopOurEngines() { stopProcessesWithArgument(m_home.path(), 5000); }
 
 private slots:
     void initTestCase()

@@ -50,7 +50,7 @@ private:
     TempHome m_home;
     QString m_docs;
 
-    void stopOurEngines() { stopProcesses(processesWithArgument(m_home.path()), 5000); }
+    void stopOurEngines() { stopProcessesWithArgument(m_home.path(), 5000); }
 
 private slots:
     void initTestCase()

@@ -30,18 +30,6 @@ using namespace tavrin;
 
 namespace {
 
-// Stops every process with `fragment` in its arguments, and whatever they started meanwhile.
-void stopAllWithArgument(const QString &fragment)
-{
-    for (int round = 0; round < 3; ++round) {
-        QList<qint64> pids = test::processesWithArgument(fragment);
-        pids.removeAll(::getpid());
-        if (pids.isEmpty())
-            return;
-        test::stopProcesses(pids);
-    }
-}
-
 QString xdotool(const QStringList &arguments)
 {
     return test::runCommand(QStringLiteral("xdotool"), arguments);
@@ -71,7 +59,7 @@ private slots:
     {
         m_window.reset();
         if (m_home)
-            stopAllWithArgument(m_home->path());
+            test::stopProcessesWithArgument(m_home->path());
         m_home.reset();
     }
 

@@ -26,7 +26,7 @@ private slots:
     {
         // The engine processes all carry the temporary profile path; the launcher is ours.
         if (m_home)
-            test::stopProcesses(test::processesWithArgument(m_home->path()));
+            test::stopProcessesWithArgument(m_home->path());
         m_launcher.stop();
         m_home.reset();
     }

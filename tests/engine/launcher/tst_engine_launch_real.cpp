@@ -58,7 +58,7 @@ private slots:
     {
         // Every engine process started here carries the temporary profile path.
         if (m_home)
-            test::stopProcesses(test::processesWithArgument(m_home->path()));
+            test::stopProcessesWithArgument(m_home->path());
         m_home.reset();
     }
 

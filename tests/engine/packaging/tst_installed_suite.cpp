@@ -36,7 +36,7 @@ private slots:
     void cleanupTestCase()
     {
         if (m_home)
-            test::stopProcesses(test::processesWithArgument(m_home->path()));
+            test::stopProcessesWithArgument(m_home->path());
         m_home.reset();
     }
 
@@ -114,7 +114,7 @@ private slots:
                                        + QUrl::fromLocalFile(dataFolder + QStringLiteral("/user-profile")).toString(QUrl::FullyEncoded)),
                  qPrintable(log.join(QLatin1Char('\n'))));
         launcher.stop();
-        test::stopProcesses(test::processesWithArgument(m_home->path()));
+        test::stopProcessesWithArgument(m_home->path());
     }
 
     // The way a file manager opens a document with an edition: its path as the only argument.
@@ -139,7 +139,7 @@ private slots:
         const QStringList titles = test::clientWindowTitles();
         test::stopProcesses({edition.processId()});
         edition.waitForFinished(5000);
-        test::stopProcesses(test::processesWithArgument(QStringLiteral("Budget Review")));
+        test::stopProcessesWithArgument(QStringLiteral("Budget Review"));
         QVERIFY2(!title.isEmpty(), qPrintable(titles.join(QLatin1String(" / "))));
         QVERIFY(titles.contains(QStringLiteral("Tavrin Write\u2122")));
     }

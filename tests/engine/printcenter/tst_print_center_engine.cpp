@@ -45,7 +45,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        stopProcesses(processesWithArgument(m_home.path()), 5000);
+        stopProcessesWithArgument(m_home.path(), 5000);
         m_cups.reset();
     }
 
@@ -98,7 +98,7 @@ private slots:
         const QString appFolder = m_home.filePath(QStringLiteral("app"));
         // As the engine's command line carries it.
         const QString suiteProfile = profileArgument(suiteEngineProfile(appFolder).root);
-        stopProcesses(processesWithArgument(suiteProfile), 5000);
+        stopProcessesWithArgument(suiteProfile, 5000);
         const QString printed = m_cups->folder() + QStringLiteral("/out/meanwhile.pdf");
         QVERIFY2(m_cups->addPdfPrinter(QStringLiteral("Meanwhile_PDF"), printed, true), qPrintable(m_cups->error()));
         const QString document = makeEngineDocument(m_home.filePath(QStringLiteral("Documents")),
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(results->count(), 1);
         QCOMPARE(results->item(0)->text(), QStringLiteral("Sent to Meanwhile_PDF: ") + document);
         QTRY_VERIFY_WITH_TIMEOUT(pdfText(printed).contains(QStringLiteral("TAVRIN-MARKER-MEANWHILE")), kEngineTimeoutMs);
-        stopProcesses(processesWithArgument(suiteProfile), 5000);
+        stopProcessesWithArgument(suiteProfile, 5000);
     }
 };
 

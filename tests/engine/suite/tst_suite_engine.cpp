@@ -116,7 +116,7 @@ private slots:
     void cleanupTestCase()
     {
         if (m_home)
-            test::stopProcesses(test::processesWithArgument(m_home->path()));
+            test::stopProcessesWithArgument(m_home->path());
         m_home.reset();
     }
 

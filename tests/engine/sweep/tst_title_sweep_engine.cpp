@@ -54,8 +54,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        test::stopProcesses(test::processesWithArgument(m_profileUrl));
-        test::stopProcesses(test::processesWithArgument(m_home->filePath(QStringLiteral("own-profile"))));
+        test::stopProcessesWithArgument(m_profileUrl);
+        test::stopProcessesWithArgument(m_home->filePath(QStringLiteral("own-profile")));
         m_window.reset();
         m_recorder.reset();
         m_probe.reset();

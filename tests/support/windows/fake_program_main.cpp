@@ -7,6 +7,8 @@
 //                 "<outdir>/<source's name less its last suffix>.pdf", a small PDF
 //   gate PATH     before each source after the first: waits until PATH exists, then removes it
 // Plain Win32, no Qt: it is copied into temporary folders and must run there on its own.
+#include "tool_text.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -17,25 +19,8 @@
 
 namespace {
 
-std::string utf8(const std::wstring &text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring wide(const std::string &bytes)
-{
-    if (bytes.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    std::wstring text(size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
-    return text;
-}
+using tavrin::wine::fromUtf8;
+using tavrin::wine::toUtf8;
 
 std::wstring ownPath()
 {
@@ -102,10 +87,10 @@ std::wstring runName()
 
 bool record(const std::wstring &folder, const std::vector<std::wstring> &args)
 {
-    std::string bytes = utf8(currentFolder());
+    std::string bytes = toUtf8(currentFolder());
     bytes += '\0';
     for (const std::wstring &argument : args) {
-        bytes += utf8(argument);
+        bytes += toUtf8(argument);
         bytes += '\0';
     }
     const std::wstring temporary = folder + L"\\.run." + std::to_wstring(GetCurrentProcessId());
@@ -185,7 +170,7 @@ int main()
         else if (word == "pdf-sources")
             pdfSources = true;
         else if (word == "gate")
-            gate = wide(value);
+            gate = fromUtf8(value);
     }
     if (pdfSources)
         writePdfs(args, gate);
