@@ -186,7 +186,9 @@ int benchSingle(const QString &soffice, const QTemporaryDir &home, int rounds)
         suite.waitForFinished(100);
     const bool ready = QFileInfo::exists(heldLock) && plain(suiteArgument) >= 0;
     std::printf("suite engine ready after %.1f s\n", starting.elapsed() / 1000.0);
-    const ExportRoute warmRoute{ExportRoute::Kind::SuiteEngine, suiteProfile, {}};
+    ExportRoute warmRoute;
+    warmRoute.kind = ExportRoute::Kind::SuiteEngine;
+    warmRoute.suiteProfileRoot = suiteProfile;
     QList<QList<double>> warm;
     const bool warmOk = ready
                         && measureRounds(rounds, {[&] { return plain(suiteArgument); }, [&] { return shell(warmRoute); }},
