@@ -615,7 +615,9 @@ SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSou
             outcome.detail = out.errorString();
         else if (const QString failure = applyEdits(existing, out, ordered(plan.edits)); !failure.isEmpty())
             outcome.detail = failure;
-        else if (!out.commit())
+        // The file being read is let go before the new one replaces it: Windows replaces no file
+        // that is open.
+        else if (existing.close(); !out.commit())
             outcome.detail = out.errorString();
         if (!outcome.detail.isEmpty())
             outcome.kind = SeedOutcome::Failed;

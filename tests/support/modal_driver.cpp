@@ -81,6 +81,9 @@ void closeModal(QWidget *modal)
 void whenModalAppears(std::function<void(QWidget *modal)> handle, int timeoutMs)
 {
     armWatchdog();
+    // The answers go through the dialogs' widgets: a file dialog must not hand its work to a
+    // dialog of the system's, as it does wherever the platform offers one (Qt's windows plugin).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     // The poll runs inside whatever event loop is current, including the one a modal box runs.
     // The application owns the timer, so a poll still pending at exit is cleaned up with it.
     auto *poll = new QTimer(qApp);

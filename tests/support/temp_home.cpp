@@ -47,10 +47,25 @@ TempHome::TempHome()
                                 QStandardPaths::AppLocalDataLocation, QStandardPaths::CacheLocation}) {
         const QString path = QStandardPaths::writableLocation(location);
         const qsizetype at = path.indexOf(QLatin1String("/qttest"));
-        if (at > 0)
-            QDir(path.left(at + 7)).removeRecursively();
+        if (at > 0) {
+            const QString folder = path.left(at + 7);
+            QDir(folder).removeRecursively();
+            if (!m_userFolders.contains(folder))
+                m_userFolders << folder;
+        }
     }
 #endif
+    m_userFolders << m_dir.path();
+}
+
+bool TempHome::holds(const QString &path) const
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    for (const QString &folder : m_userFolders) {
+        if (clean.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive) || clean.compare(folder, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 TempHome::~TempHome()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace tavrin::test {
@@ -20,6 +21,9 @@ public:
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
+    // Whether path lies among this home's per-user folders: in the home itself, or on Windows, where
+    // those folders do not follow HOME, in the test-mode folders this home emptied on creation.
+    bool holds(const QString &path) const;
 
 private:
     QTemporaryDir m_dir;
@@ -28,6 +32,7 @@ private:
     QByteArray m_savedConfigHome;
     QByteArray m_savedCacheHome;
     QByteArray m_savedRuntimeDir;
+    QStringList m_userFolders;
 };
 
 } // namespace tavrin::test

@@ -7,4 +7,10 @@ set -u
 prefix=$1
 shift
 . "$(dirname "$0")/../wine/prefix-env.sh"
+# Wine hands no QT_* variable to a Windows program (QT_QPA_PLATFORM with it) unless it comes as
+# WINEQT_* from this side. A path in them stays as it is: "/work/x" names Z:\work\x from a current
+# folder on Z:, and a drive's colon would split the platform's arguments.
+for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "WINE$name=\"\$$name\"; export WINE$name"
+done
 exec wine "$@"

@@ -153,8 +153,16 @@ private slots:
     {
         QTest::addColumn<int>("row");
         const QList<test::SuiteWindow> windows = test::suiteWindows();
-        for (int i = 0; i < windows.size(); ++i)
+        for (int i = 0; i < windows.size(); ++i) {
+#ifdef Q_OS_WIN
+            // On Windows the file dialogs are the system's, named by the system: Qt's own stand-in
+            // (drawn only where native dialogs are off, as in these tests) names its combo boxes
+            // by buddy labels it does not have there.
+            if (windows.at(i).name.endsWith(QLatin1String(", open dialog")))
+                continue;
+#endif
             QTest::newRow(qPrintable(windows.at(i).name)) << i;
+        }
     }
 
     // Every widget that takes the focus in every window of the suite has a name in plain words.

@@ -135,14 +135,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expectedUrl");
-        QTest::newRow("plain") << "/tmp/forms/a.pdf" << "file:///tmp/forms/a.pdf";
-        QTest::newRow("spaces") << "/tmp/My Forms/Tax Form 2026.pdf" << "file:///tmp/My%20Forms/Tax%20Form%202026.pdf";
-        QTest::newRow("hash") << "/tmp/form #2.pdf" << "file:///tmp/form%20%232.pdf";
-        QTest::newRow("percent") << "/tmp/100% done.pdf" << "file:///tmp/100%25%20done.pdf";
-        QTest::newRow("question mark") << "/tmp/why?.pdf" << "file:///tmp/why%3F.pdf";
-        QTest::newRow("non-ASCII") << QStringLiteral("/tmp/Überblick 報告.pdf")
-                                   << "file:///tmp/%C3%9Cberblick%20%E5%A0%B1%E5%91%8A.pdf";
-        QTest::newRow("quotes and ampersand") << "/tmp/a&b \"c\" 'd'.pdf" << "";
+        // Absolute paths of the platform: on Windows on a drive, which the URL then names.
+#ifdef Q_OS_WIN
+        const QString root = QStringLiteral("C:");
+        const QString urlRoot = QStringLiteral("file:///C:");
+#else
+        const QString root;
+        const QString urlRoot = QStringLiteral("file://");
+#endif
+        QTest::newRow("plain") << root + "/tmp/forms/a.pdf" << urlRoot + "/tmp/forms/a.pdf";
+        QTest::newRow("spaces") << root + "/tmp/My Forms/Tax Form 2026.pdf" << urlRoot + "/tmp/My%20Forms/Tax%20Form%202026.pdf";
+        QTest::newRow("hash") << root + "/tmp/form #2.pdf" << urlRoot + "/tmp/form%20%232.pdf";
+        QTest::newRow("percent") << root + "/tmp/100% done.pdf" << urlRoot + "/tmp/100%25%20done.pdf";
+        QTest::newRow("question mark") << root + "/tmp/why?.pdf" << urlRoot + "/tmp/why%3F.pdf";
+        QTest::newRow("non-ASCII") << root + QStringLiteral("/tmp/Überblick 報告.pdf")
+                                   << urlRoot + "/tmp/%C3%9Cberblick%20%E5%A0%B1%E5%91%8A.pdf";
+        QTest::newRow("quotes and ampersand") << root + "/tmp/a&b \"c\" 'd'.pdf" << "";
     }
     void browserArgumentsCarryOneFileUrl()
     {
@@ -207,7 +215,7 @@ private slots:
         if (chosen.isEmpty()) {
             QCOMPARE(arguments.at(0), QStringLiteral("--app=about:blank"));
         } else {
-            QVERIFY(arguments.at(0).startsWith(QStringLiteral("--app=file:///")));
+            QVERIFY2(arguments.at(0).startsWith(QStringLiteral("--app=file:///")), qPrintable(arguments.at(0)));
             QCOMPARE(QUrl(arguments.at(0).mid(6)).toLocalFile(), chosen);
         }
         QCOMPARE(arguments.mid(1), QStringList({"--no-first-run", "--no-default-browser-check"}));
@@ -255,6 +263,13 @@ private slots:
         QTest::addColumn<QString>("expectedBox");
 
         const QStringList noLog;
+        // Where the installed programs carry no ".exe" (Unix), a name is tried without it last;
+        // on Windows the name with ".exe" is the only one.
+#ifdef Q_OS_WIN
+        const QString triedSuffix = QStringLiteral(".exe");
+#else
+        const QString triedSuffix;
+#endif
         QTest::newRow("companion present")
             << "TavrinNotes.exe" << QStringList{"--profile", "two words"}
             << QStringList{"modules/joplin/Joplin.exe", "TavrinNotes.exe"} << "modules/joplin/Joplin.exe"
@@ -262,24 +277,37 @@ private slots:
             << QStringList{"about to startDetached module=<app>/modules/joplin/Joplin.exe",
                            "module startDetached result: true"}
             << "";
+#ifdef Q_OS_WIN
+        QTest::newRow("companion without .exe")
+            << "TavrinRecord.exe" << QStringList{} << QStringList{"modules/obs/bin/64bit/obs64"} << "" << "" << noLog
+            << "Module file missing:\n<app>/modules/obs/bin/64bit/obs64.exe\n\nRe-run the installer to repair.";
+#else
         QTest::newRow("companion without .exe")
             << "TavrinRecord.exe" << QStringList{} << QStringList{"modules/obs/bin/64bit/obs64"}
             << "modules/obs/bin/64bit/obs64" << "modules/obs/bin/64bit"
             << QStringList{"about to startDetached module=<app>/modules/obs/bin/64bit/obs64",
                            "module startDetached result: true"}
             << "";
+#endif
         QTest::newRow("companion missing")
             << "TavrinDictation.exe" << QStringList{"--lang", "en"} << QStringList{"TavrinDictation.exe"} << ""
-            << "" << noLog << "Module file missing:\n<app>/modules/dictation/TavrinDictation\n\nRe-run the installer to repair.";
+            << "" << noLog
+            << "Module file missing:\n<app>/modules/dictation/TavrinDictation" + triedSuffix + "\n\nRe-run the installer to repair.";
         QTest::newRow("companion folder in place of program")
             << "TavrinPublisher.exe" << QStringList{} << QStringList{"modules/scribus/Scribus.exe/x"} << "" << ""
-            << noLog << "Module file missing:\n<app>/modules/scribus/Scribus\n\nRe-run the installer to repair.";
+            << noLog << "Module file missing:\n<app>/modules/scribus/Scribus" + triedSuffix + "\n\nRe-run the installer to repair.";
         QTest::newRow("fallback present")
             << "TavrinExport.exe" << QStringList{"--to", "pdf"} << QStringList{"TavrinExport.exe"}
             << "TavrinExport.exe" << "." << noLog << "";
+#ifdef Q_OS_WIN
+        QTest::newRow("fallback without .exe")
+            << "TavrinSettings.exe" << QStringList{} << QStringList{"TavrinSettings"} << "" << "" << noLog
+            << kNotInstalled + "TavrinSettings.exe";
+#else
         QTest::newRow("fallback without .exe")
             << "TavrinSettings.exe" << QStringList{} << QStringList{"TavrinSettings"} << "TavrinSettings" << "."
             << noLog << "";
+#endif
         QTest::newRow("fallback missing")
             << "TavrinPrintCenter.exe" << QStringList{} << QStringList{"TavrinExport.exe"} << "" << "" << noLog
             << kNotInstalled + "TavrinPrintCenter.exe";

@@ -455,7 +455,13 @@ private slots:
     {
         QFETCH(bool, fromList);
         QStringList stored;
-        for (const char *name : {"one.docx", "two, \"three\" & more.docx", "four.docx"}) {
+        // A name with the list's separators in it; Windows allows no double quotes in file names.
+#ifdef Q_OS_WIN
+        const char *const awkward = "two, 'three' & more.docx";
+#else
+        const char *const awkward = "two, \"three\" & more.docx";
+#endif
+        for (const char *name : {"one.docx", awkward, "four.docx"}) {
             stored << m_home->filePath(QStringLiteral("d/") + QString::fromUtf8(name));
             QDir().mkpath(m_home->filePath(QStringLiteral("d")));
             QFile file(stored.last());

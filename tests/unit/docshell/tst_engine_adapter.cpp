@@ -79,6 +79,8 @@ private slots:
         QVERIFY(sources.readRegistryValue);
     }
 
+#ifndef Q_OS_WIN
+    // Windows has the registry itself, and no file name can hold the key path's backslashes.
     void noRegistryFileStandsInForTheKey()
     {
         // Where there is no registry, a settings file named after the key path in the current
@@ -98,6 +100,7 @@ private slots:
         QDir::setCurrent(saved);
         QCOMPARE(registered, QString());
     }
+#endif
 
     void plantedRelativeEngineNeverRuns_data()
     {
@@ -234,9 +237,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // The launcher's switches: no splash, no first-start wizard, nothing restored.
         const QStringList fixed{"--nologo", "--nofirststartwizard", "--norestore", tavrin::test::suiteProfileArgument()};
-        QTest::newRow("switch and file") << "--writer" << "/docs/a.docx" << QStringList{"--writer"} + fixed + QStringList{"/docs/a.docx"};
+        const QString docs = QDir::rootPath() + QStringLiteral("docs/"); // absolute on every platform
+        QTest::newRow("switch and file") << "--writer" << docs + "a.docx" << QStringList{"--writer"} + fixed + QStringList{docs + "a.docx"};
         QTest::newRow("empty path: no empty argument") << "--calc" << "" << QStringList{"--calc"} + fixed;
-        QTest::newRow("empty switch: none passed") << "" << "/docs/a.odt" << fixed + QStringList{"/docs/a.odt"};
+        QTest::newRow("empty switch: none passed") << "" << docs + "a.odt" << fixed + QStringList{docs + "a.odt"};
     }
     void argumentOrder()
     {
@@ -284,7 +288,7 @@ private slots:
         QCOMPARE(runs.size(), 1);
         // One argument, absolute, so that no name can pass for one of the engine's switches.
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        QVERIFY(absolute.startsWith(QLatin1Char('/')));
+        QVERIFY(QDir::isAbsolutePath(absolute) && !absolute.startsWith(QLatin1Char('-')));
         QCOMPARE(runs.at(0).arguments, tavrin::test::editionEngineArguments(QStringLiteral("--writer"), {absolute}));
         QVERIFY(!QFile::exists(m_home.filePath(QStringLiteral("pwned"))));
     }

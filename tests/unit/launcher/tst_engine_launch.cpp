@@ -79,7 +79,7 @@ private slots:
         HomeWindow window;
         window.setLaunchSetup(m_setup);
 
-        const QString document = QStringLiteral("/home/ann/My Documents/Plan.docx");
+        const QString document = QDir::rootPath() + QStringLiteral("home/ann/My Documents/Plan.docx");
         window.launch(QStringLiteral("TavrinWrite.exe"), {document});
 
         const QList<test::ProgramRecord> runs = engine.waitForRuns(1);
@@ -101,9 +101,19 @@ private slots:
         QCOMPARE(log.at(0), QStringLiteral("launch exe=TavrinWrite.exe args=") + document);
         QCOMPARE(log.at(1), QStringLiteral("about to startDetached soffice=") + m_setup.engineSources.fixedCandidates.at(1)
                                 + QStringLiteral(" args=") + expected.join(QLatin1Char('|')));
+#ifdef Q_OS_WIN
+        // The command line as Windows receives it: the program in native form (its backslashes
+        // doubled in the log), arguments quoted as needed.
+        const QString program = QDir::toNativeSeparators(m_setup.engineSources.fixedCandidates.at(1))
+                                    .replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        QCOMPARE(log.at(2), QStringLiteral("cmd/start/B launch ok=true err=0 cwd=%1 cmd=\"%2\" --writer --nologo "
+                                           "--nofirststartwizard --norestore -env:UserInstallation=%3 \"%4\"")
+                                .arg(engineFolder, program, profileUrl, document));
+#else
         QCOMPARE(log.at(2), QStringLiteral("cmd/start/B launch ok=true err=0 cwd=%1 cmd='%2' --writer --nologo "
                                            "--nofirststartwizard --norestore -env:UserInstallation=%3 '%4'")
                                 .arg(engineFolder, m_setup.engineSources.fixedCandidates.at(1), profileUrl, document));
+#endif
     }
 
     void componentSwitches_data()
@@ -165,7 +175,8 @@ private slots:
         QCOMPARE(engine.waitForRuns(2).size(), 2);
         const QByteArray merged = test::readTestFile(m_profile.seededFile);
         QVERIFY2(merged.contains(userItem.trimmed()), merged.constData());
-        QVERIFY(merged.contains("<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>false</value>"));
+        QVERIFY2(merged.contains("<prop oor:name=\"ShowTipOfTheDay\" oor:op=\"fuse\"><value>false</value>"),
+                 qPrintable(logMessages().join(QLatin1Char('\n'))));
         QVERIFY(!merged.contains("<value>true</value>"));
 
         // A lock left by an engine that was killed keeps nothing: the branding goes in, and the
@@ -179,14 +190,11 @@ private slots:
                  qPrintable(logMessages().join(QLatin1Char('\n'))));
 
         // While an engine holds the profile, its settings are its own: a process the system sees
-        // as the engine on the suite profile.
-        const QString engineBin = m_home->filePath(QStringLiteral("engine-bin/soffice.bin"));
-        QVERIFY(QDir().mkpath(QFileInfo(engineBin).path()));
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), engineBin));
-        QVERIFY(QFile::setPermissions(engineBin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // as the engine on the suite profile (the engine's program name and the profile on its
+        // command line) with the profile's lock file.
+        QVERIFY(writeFile(m_profile.lockFile, "host,user,time"));
         QProcess live;
-        live.start(engineBin, {QStringLiteral("-c"), QStringLiteral("read line"), QStringLiteral("soffice"),
-                               profileArgument(m_profile.root)});
+        live.start(QStringLiteral(TAVRIN_FAKE_INSTANCE), {profileArgument(m_profile.root)});
         QVERIFY(live.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(suiteEngineRunning(m_profile), test::kEventTimeoutMs);
         QVERIFY(writeFile(m_profile.seededFile, settingsFile(userItem)));
@@ -283,21 +291,27 @@ private slots:
 
     void failedStartIsLoggedWithErrno()
     {
-        // Present but not executable: the start fails with EACCES.
+        // Present but not a program: the start fails with EACCES, on Windows with
+        // ERROR_BAD_EXE_FORMAT.
+#ifdef Q_OS_WIN
+        const int error = 193;
+#else
+        const int error = EACCES;
+#endif
         QVERIFY(writeFile(m_setup.engineSources.fixedCandidates.at(0), "not a program"));
         HomeWindow window;
         window.setLaunchSetup(m_setup);
         auto box = test::closeNextMessageBox();
         window.launch(QStringLiteral("TavrinWrite.exe"), {});
         const QString last = logMessages().value(2);
-        QVERIFY2(last.startsWith(QStringLiteral("cmd/start/B launch ok=false err=%1 cwd=").arg(EACCES)),
+        QVERIFY2(last.startsWith(QStringLiteral("cmd/start/B launch ok=false err=%1 cwd=").arg(error)),
                  qPrintable(last));
         // The user is told too, in plain words.
         QVERIFY(box->seen);
         QCOMPARE(box->title, QStringLiteral("TAVRIN Meridel"));
         QCOMPARE(box->text, QStringLiteral("The office engine could not be started (system error %1). Re-run the "
                                            "TAVRIN Meridel installer to repair it.")
-                                .arg(EACCES));
+                                .arg(error));
     }
 
     void defaultFontIsInForce()

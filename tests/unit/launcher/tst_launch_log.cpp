@@ -19,7 +19,8 @@ private:
     static QStringList logLines()
     {
         QFile file(launchLogPath());
-        if (!file.open(QIODevice::ReadOnly))
+        // Text mode: on Windows the log's lines end in CR LF.
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty())
@@ -39,7 +40,7 @@ private slots:
     void firstCallCreatesFolderAndFile()
     {
         const QString folder = QFileInfo(launchLogPath()).absolutePath();
-        QVERIFY(folder.startsWith(m_home->path()));
+        QVERIFY2(m_home->holds(folder), qPrintable(folder));
         QVERIFY(folder.endsWith(QStringLiteral("/Corvane Systems/TAVRIN Meridel")));
         QVERIFY(!QDir(folder).exists());
 

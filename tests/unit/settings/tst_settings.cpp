@@ -49,6 +49,32 @@ void answerNextQuestion(QMessageBox::StandardButton button)
     });
 }
 
+#ifdef Q_OS_WIN
+constexpr char kRunKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+#endif
+
+// The engine's sign-in start as the desktop keeps it, empty when there is none: the autostart
+// desktop entry's lines in the temporary home (Unix), the per-user Run value (Windows).
+QString signInEntry(const TempHome &home)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(home);
+    const QSettings run(QString::fromLatin1(kRunKey), QSettings::NativeFormat);
+    return run.value(QStringLiteral("tavrin-meridel-engine")).toString();
+#else
+    return QString::fromUtf8(readTestFile(home.filePath(QStringLiteral(".config/autostart/tavrin-meridel-engine.desktop"))));
+#endif
+}
+
+// The temporary home holds the Unix entry; the Windows one, in the user's registry, is removed
+// before and after each test.
+void removeSignInEntry()
+{
+#ifdef Q_OS_WIN
+    QSettings(QString::fromLatin1(kRunKey), QSettings::NativeFormat).remove(QStringLiteral("tavrin-meridel-engine"));
+#endif
+}
+
 QStringList listIn(const QString &file)
 {
     return QSettings(file, QSettings::IniFormat).value(QStringLiteral("recent/paths")).toStringList();
@@ -68,6 +94,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<TempHome>();
+        removeSignInEntry();
         QCoreApplication::setOrganizationName(QStringLiteral("Corvane Systems"));
         QCoreApplication::setApplicationName(QStringLiteral("TAVRIN Settings"));
         m_appDir = m_home->filePath(QStringLiteral("app"));
@@ -77,6 +104,7 @@ private slots:
     {
         cancelModalHandlers();
         qunsetenv("TAVRIN_SOFFICE");
+        removeSignInEntry();
         m_home.reset();
     }
 
@@ -121,7 +149,6 @@ private slots:
     void engineAheadSwitches()
     {
         const QString appDir = m_home->filePath(QStringLiteral("My Apps"));
-        const QString entry = m_home->filePath(QStringLiteral(".config/autostart/tavrin-meridel-engine.desktop"));
         auto window = std::make_unique<SettingsWindow>(appDir);
         auto *ahead = window->findChild<QCheckBox *>(QStringLiteral("startEngineAhead"));
         auto *signIn = window->findChild<QCheckBox *>(QStringLiteral("startEngineAtSignIn"));
@@ -129,27 +156,29 @@ private slots:
         QVERIFY(ahead->isChecked());
         QVERIFY(!signIn->isChecked());
         QVERIFY(signIn->isEnabled());
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(signInEntry(*m_home).isEmpty());
 
         signIn->click();
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        QVERIFY(lines.contains("[Desktop Entry]"));
-        QVERIFY(lines.contains("Type=Application"));
-        QVERIFY(lines.contains(QStringLiteral("Exec=\"%1/tavrin-meridel\" \"--start-engine\"").arg(appDir).toUtf8()));
-        file.close();
+        const QString entry = signInEntry(*m_home);
+#ifdef Q_OS_WIN
+        QCOMPARE(entry, QStringLiteral("\"%1\\tavrin-meridel.exe\" --start-engine").arg(QDir::toNativeSeparators(appDir)));
+#else
+        const QStringList lines = entry.split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("[Desktop Entry]")));
+        QVERIFY(lines.contains(QStringLiteral("Type=Application")));
+        QVERIFY(lines.contains(QStringLiteral("Exec=\"%1/tavrin-meridel\" \"--start-engine\"").arg(appDir)));
+#endif
         QVERIFY(EngineAheadSettings::load().startAtSignIn);
 
         signIn->click();
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(signInEntry(*m_home).isEmpty());
         QVERIFY(!EngineAheadSettings::load().startAtSignIn);
 
         // Switching the start ahead off takes the sign-in start with it.
         signIn->click();
-        QVERIFY(QFile::exists(entry));
+        QVERIFY(!signInEntry(*m_home).isEmpty());
         ahead->click();
-        QVERIFY(!QFile::exists(entry));
+        QVERIFY(signInEntry(*m_home).isEmpty());
         QVERIFY(!signIn->isChecked());
         QVERIFY(!signIn->isEnabled());
         QVERIFY(!EngineAheadSettings::load().startAhead);
@@ -210,10 +239,10 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         SettingsWindow window(m_appDir);
         window.show();
-        QCOMPARE(named<QLabel>(&window, QStringLiteral("Engine program"))->text(), engine);
+        QCOMPARE(named<QLabel>(&window, QStringLiteral("Engine program"))->text(), QDir::toNativeSeparators(engine));
         QCOMPARE(named<QLabel>(&window, QStringLiteral("Where the engine was found"))->text(),
                  QStringLiteral("the TAVRIN_SOFFICE environment variable"));
-        QCOMPARE(named<QLabel>(&window, QStringLiteral("Data folder"))->text(), dataFolder);
+        QCOMPARE(named<QLabel>(&window, QStringLiteral("Data folder"))->text(), QDir::toNativeSeparators(dataFolder));
         QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Open data folder")), Qt::LeftButton);
         QTest::mouseClick(named<QPushButton>(&window, QStringLiteral("Open launch log")), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -250,15 +279,12 @@ private slots:
     {
         const EngineProfile profile = suiteEngineProfile(m_appDir);
         QVERIFY(QDir().mkpath(profile.userFolder));
-        // A process that the system sees as the engine on the suite profile.
-        const QString engineBin = m_home->filePath(QStringLiteral("engine/soffice.bin"));
-        QVERIFY(QDir().mkpath(QFileInfo(engineBin).path()));
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sh"), engineBin));
-        QVERIFY(QFile::setPermissions(engineBin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // A process that the system sees as the engine on the suite profile: the engine's program
+        // name, the profile on its command line and the profile's lock file.
+        QVERIFY(writeTestFile(profile.lockFile, ""));
         QProcess engine;
-        engine.start(engineBin, {QStringLiteral("-c"), QStringLiteral("sleep 60"), QStringLiteral("soffice"),
-                                 QStringLiteral("-env:UserInstallation=")
-                                     + QUrl::fromLocalFile(profile.root).toString(QUrl::FullyEncoded)});
+        engine.start(QStringLiteral(TAVRIN_FAKE_INSTANCE),
+                     {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.root).toString(QUrl::FullyEncoded)});
         QVERIFY(engine.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(suiteEngineRunning(profile), kEventTimeoutMs);
 

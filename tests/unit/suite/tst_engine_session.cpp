@@ -19,6 +19,17 @@ QString url(const QString &path)
     return profileArgument(path);
 }
 
+// An absolute document path on this platform: "/d/a.odt" as given on Unix, on a drive on Windows,
+// so that the engine gets it unchanged.
+QString abs(const char *path)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:") + QString::fromUtf8(path);
+#else
+    return QString::fromUtf8(path);
+#endif
+}
+
 } // namespace
 
 class TestEngineSession : public QObject
@@ -48,17 +59,17 @@ private slots:
         const QStringList fixed{"--nologo", "--nofirststartwizard", "--norestore"};
         QTest::newRow("component alone") << "--writer" << QStringList() << "" << "/p"
                                          << QStringList{"--writer"} + fixed + QStringList{url("/p")};
-        QTest::newRow("document") << "--calc" << QStringList{"/d/a b.xlsx"} << "" << "/p"
-                                  << QStringList{"--calc"} + fixed + QStringList{url("/p"), "/d/a b.xlsx"};
+        QTest::newRow("document") << "--calc" << QStringList{abs("/d/a b.xlsx")} << "" << "/p"
+                                  << QStringList{"--calc"} + fixed + QStringList{url("/p"), abs("/d/a b.xlsx")};
         QTest::newRow("switch-like document made absolute")
             << "--writer" << QStringList{"--headless"} << "" << "/p"
             << QStringList{"--writer"} + fixed + QStringList{url("/p"), here + "/--headless"};
-        QTest::newRow("template") << "--writer" << QStringList() << "/t/Lesson Plan.fott" << "/p"
-                                  << QStringList{"--writer"} + fixed + QStringList{url("/p"), "-n", "/t/Lesson Plan.fott"};
-        QTest::newRow("engine's own profile") << "--impress" << QStringList{"/d/s.pptx"} << "" << ""
-                                              << QStringList{"--impress"} + fixed + QStringList{"/d/s.pptx"};
-        QTest::newRow("no component") << "" << QStringList{"/d/a.odt"} << "" << "/p"
-                                      << fixed + QStringList{url("/p"), "/d/a.odt"};
+        QTest::newRow("template") << "--writer" << QStringList() << abs("/t/Lesson Plan.fott") << "/p"
+                                  << QStringList{"--writer"} + fixed + QStringList{url("/p"), "-n", abs("/t/Lesson Plan.fott")};
+        QTest::newRow("engine's own profile") << "--impress" << QStringList{abs("/d/s.pptx")} << "" << ""
+                                              << QStringList{"--impress"} + fixed + QStringList{abs("/d/s.pptx")};
+        QTest::newRow("no component") << "" << QStringList{abs("/d/a.odt")} << "" << "/p"
+                                      << fixed + QStringList{url("/p"), abs("/d/a.odt")};
     }
     void visibleArguments()
     {
@@ -82,22 +93,22 @@ private slots:
         const auto suiteKind = EngineRoute::Kind::SuiteInstance;
         const QStringList convert = EngineSession::conversionSwitches("pdf", "/o");
         QTest::newRow("conversion, private profile")
-            << privateKind << convert << QStringList{"/d/a.docx", "/e/a.odt"}
+            << privateKind << convert << QStringList{abs("/d/a.docx"), abs("/e/a.odt")}
             << QStringList{url("/p x"), "--headless", "--norestore", "--nologo", "--convert-to", "pdf", "--outdir", "/o",
-                           "/d/a.docx", "/e/a.odt"};
+                           abs("/d/a.docx"), abs("/e/a.odt")};
         QTest::newRow("conversion, suite instance")
-            << suiteKind << convert << QStringList{"/d/a.docx"}
-            << QStringList{url("/p x"), "--norestore", "--nologo", "--convert-to", "pdf", "--outdir", "/o", "/d/a.docx"};
+            << suiteKind << convert << QStringList{abs("/d/a.docx")}
+            << QStringList{url("/p x"), "--norestore", "--nologo", "--convert-to", "pdf", "--outdir", "/o", abs("/d/a.docx")};
         QTest::newRow("printer, three copies, private")
-            << privateKind << EngineSession::printerSwitches("Office Laser") << QStringList(3, "/d/a b.odt")
-            << QStringList{url("/p x"), "--headless", "--norestore", "--nologo", "--pt", "Office Laser", "/d/a b.odt",
-                           "/d/a b.odt", "/d/a b.odt"};
+            << privateKind << EngineSession::printerSwitches("Office Laser") << QStringList(3, abs("/d/a b.odt"))
+            << QStringList{url("/p x"), "--headless", "--norestore", "--nologo", "--pt", "Office Laser", abs("/d/a b.odt"),
+                           abs("/d/a b.odt"), abs("/d/a b.odt")};
         QTest::newRow("printer, suite instance, dash name")
             << suiteKind << EngineSession::printerSwitches("P") << QStringList{"-p.docx"}
             << QStringList{url("/p x"), "--norestore", "--nologo", "--pt", "P", here + "/-p.docx"};
         QTest::newRow("default printer, private")
-            << privateKind << EngineSession::defaultPrinterSwitches() << QStringList{"/d/a.odt"}
-            << QStringList{url("/p x"), "--headless", "--norestore", "--nologo", "-p", "/d/a.odt"};
+            << privateKind << EngineSession::defaultPrinterSwitches() << QStringList{abs("/d/a.odt")}
+            << QStringList{url("/p x"), "--headless", "--norestore", "--nologo", "-p", abs("/d/a.odt")};
     }
     void jobArguments()
     {
@@ -135,6 +146,11 @@ private slots:
         if (!instanceProfile.isEmpty()) {
             const QString root = instanceProfile == QLatin1String("suite") ? session.profile().root
                                                                           : m_home->filePath(QStringLiteral("mine"));
+            // As the engine does: a lock file in the profile it runs on, and the profile on its command line.
+            QVERIFY(QDir().mkpath(root));
+            QFile lock(root + QStringLiteral("/.lock"));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
             m_instance.start(QStringLiteral(TAVRIN_FAKE_INSTANCE), {profileArgument(root)});
             QVERIFY(m_instance.waitForStarted());
         }

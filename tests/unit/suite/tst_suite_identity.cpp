@@ -52,10 +52,18 @@ private slots:
                                      + QStringLiteral("/Corvane Systems");
         QCOMPARE(suiteDataFolder(), organization + QStringLiteral("/TAVRIN Meridel"));
         QCOMPARE(launchLogPath(), organization + QStringLiteral("/TAVRIN Meridel/launch.log"));
+        // The recent stores sit in the organization's folder among the per-user application data:
+        // on Linux the same folder as above; on Windows the roaming one, beside the local data.
+        const QString storeOrganization =
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/.."));
+        QVERIFY2(storeOrganization.endsWith(QStringLiteral("/Corvane Systems")), qPrintable(storeOrganization));
+#ifndef Q_OS_WIN
+        QCOMPARE(storeOrganization, organization);
+#endif
         QCOMPARE(Tavrin::RecentStore::editionStores(),
-                 QStringList({organization + "/Tavrin Write/tavrin-suite.ini", organization + "/Tavrin Sheets/tavrin-suite.ini",
-                              organization + "/Tavrin Present/tavrin-suite.ini"}));
-        QCOMPARE(Tavrin::RecentStore::launcherStore(), organization + QStringLiteral("/TAVRIN Meridel/tavrin-suite.ini"));
+                 QStringList({storeOrganization + "/Tavrin Write/tavrin-suite.ini", storeOrganization + "/Tavrin Sheets/tavrin-suite.ini",
+                              storeOrganization + "/Tavrin Present/tavrin-suite.ini"}));
+        QCOMPARE(Tavrin::RecentStore::launcherStore(), storeOrganization + QStringLiteral("/TAVRIN Meridel/tavrin-suite.ini"));
         QCOMPARE(Tavrin::RecentStore::storeIn(QStringLiteral("/data/Corvane Systems"), QStringLiteral("Tavrin Write")),
                  QStringLiteral("/data/Corvane Systems/Tavrin Write/tavrin-suite.ini"));
     }

@@ -51,10 +51,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QString>("fileName");
+#ifdef Q_OS_WIN
+        // One desktop per session, whose runtime folder is already the session's: DISPLAY names nothing.
+        const QString desktop = QStringLiteral("tavrin-sweep-desktop.lock");
+        QTest::newRow("local") << QByteArray(":0") << desktop;
+        QTest::newRow("slashes") << QByteArray("/tmp/../x:1") << desktop;
+        QTest::newRow("none") << QByteArray() << desktop;
+#else
         QTest::newRow("local") << QByteArray(":0") << QStringLiteral("tavrin-sweep-_0.lock");
         QTest::newRow("remote") << QByteArray("host-1.lan:10.0") << QStringLiteral("tavrin-sweep-host-1.lan_10.0.lock");
         QTest::newRow("slashes") << QByteArray("/tmp/../x:1") << QStringLiteral("tavrin-sweep-_tmp_.._x_1.lock");
         QTest::newRow("none") << QByteArray() << QStringLiteral("tavrin-sweep-none.lock");
+#endif
     }
 
     void lockPathNamesTheDisplaySafely()
@@ -69,6 +77,28 @@ private slots:
         QCOMPARE(lock.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     }
 
+#ifdef Q_OS_WIN
+    // Windows has one desktop and no Wayland: the variables that stop the sweep on Linux change
+    // nothing, the launcher sweeps and has nothing to note.
+    void launcherSweepsWhateverTheDisplayVariablesSay()
+    {
+        qunsetenv("DISPLAY");
+        qputenv("WAYLAND_DISPLAY", "wayland-tavrin-test");
+        {
+            HomeWindow window;
+            auto *sweeper = window.findChild<SweepOwner *>();
+            QVERIFY(sweeper);
+            QVERIFY(!sweeper->inWaylandSession());
+            QSignalSpy passes(sweeper, &SweepOwner::passDone);
+            QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= 3, 10000);
+            QVERIFY(sweeper->isSweeping());
+            QVERIFY(QFile::exists(SweepOwner::lockPath()));
+            const QByteArray log = test::readTestFile(launchLogPath());
+            QVERIFY2(!log.contains("title sweep: "), log.constData());
+        }
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+#else
     void launcherNotesMissingDisplayOnce()
     {
         qunsetenv("DISPLAY");
@@ -109,6 +139,7 @@ private slots:
         }
         qunsetenv("WAYLAND_DISPLAY");
     }
+#endif
 
 private:
     std::unique_ptr<test::TempHome> m_home;
