@@ -7,6 +7,12 @@ set -u
 prefix=$1
 shift
 . "$(dirname "$0")/../wine/prefix-env.sh"
+# The offscreen platform on Windows reads its fonts from one folder (on Linux it asks fontconfig):
+# the suite's own faces, so that texts measure as they do in the Linux tiers.
+if [ -z "${QT_QPA_FONTDIR:-}" ] && [ -d /usr/share/fonts/truetype/noto ]; then
+    QT_QPA_FONTDIR=/usr/share/fonts/truetype/noto
+    export QT_QPA_FONTDIR
+fi
 # Wine hands no QT_* variable to a Windows program (QT_QPA_PLATFORM with it) unless it comes as
 # WINEQT_* from this side. A path in them stays as it is: "/work/x" names Z:\work\x from a current
 # folder on Z:, and a drive's colon would split the platform's arguments.
