@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tavrin {
 
@@ -94,9 +96,9 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
         actionButton(m_openLog, QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox));
     openButtons->addStretch(1);
     dataForm->addRow(QString(), openButtons);
-    QAction *clearRecent = companionAction(this, "settingsClearRecent", QStringLiteral("&Clear Recent Documents..."),
+    m_clearRecent = companionAction(this, "settingsClearRecent", QStringLiteral("&Clear Recent Documents..."),
                                            QStringLiteral("Empty the recent documents lists of the three editions"));
-    dataForm->addRow(QString(), actionButton(clearRecent, QStringLiteral("&Clear Recent Documents..."),
+    dataForm->addRow(QString(), actionButton(m_clearRecent, QStringLiteral("&Clear Recent Documents..."),
                                              QStringLiteral("Clear recent documents of Write, Sheets and Present"),
                                              dataBox));
     layout->addWidget(dataBox);
@@ -120,7 +122,7 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     });
     connect(reset, &QAction::triggered, this, &SettingsWindow::resetProfile);
     connect(aheadSwitches, &EngineAheadSwitches::problem, m_status, &QLabel::setText);
-    connect(clearRecent, &QAction::triggered, this, &SettingsWindow::clearRecentLists);
+    connect(m_clearRecent, &QAction::triggered, this, &SettingsWindow::clearRecentLists);
     refresh();
 }
 
@@ -159,10 +161,20 @@ void SettingsWindow::clearRecentLists()
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
-    m_status->setText(clearEditionRecentLists()
-                          ? QStringLiteral("The recent document lists were cleared.")
-                          : QStringLiteral("A recent document list could not be cleared; an edition may be busy "
-                                           "with it. Try again."));
+    // An edition holding its list makes the clear wait for it: that wait happens on a worker, so
+    // the window stays responsive, and the command is off until the answer is in.
+    m_clearRecent->setEnabled(false);
+    m_status->setText(QStringLiteral("Clearing the recent document lists\u2026"));
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_clearRecent->setEnabled(true);
+        m_status->setText(watcher->result()
+                              ? QStringLiteral("The recent document lists were cleared.")
+                              : QStringLiteral("A recent document list could not be cleared; an edition may be busy "
+                                               "with it. Try again."));
+    });
+    watcher->setFuture(QtConcurrent::run(clearEditionRecentLists));
 }
 
 } // namespace tavrin

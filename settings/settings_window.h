@@ -28,6 +28,7 @@ private:
     QLabel *m_dataFolder = nullptr;
     QLabel *m_status = nullptr;
     QAction *m_openLog = nullptr;
+    QAction *m_clearRecent = nullptr;
 };
 
 } // namespace tavrin

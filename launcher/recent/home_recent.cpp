@@ -18,21 +18,6 @@
 
 using namespace tavrin;
 
-namespace {
-
-// The stores that exist: a change never creates the store of an edition that was never used.
-QStringList existingStores()
-{
-    QStringList files;
-    for (const RecentSource &source : recentSources()) {
-        if (QFileInfo::exists(source.file))
-            files << source.file;
-    }
-    return files;
-}
-
-} // namespace
-
 HomeRecent::HomeRecent(QWidget *window, RecentTableSlot *table)
     : QObject(window)
     , m_window(window)
@@ -127,24 +112,40 @@ void HomeRecent::reportNotChanged()
                              QMessageBox::Ok, QMessageBox::NoButton);
 }
 
+void HomeRecent::changeStores(std::function<bool(const QString &store)> change)
+{
+    // The stores are changed on a worker: another program holding a store's lock, or a slow disk,
+    // never holds up the window. The table follows once every store has answered.
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
+        const bool changed = watcher->result();
+        watcher->deleteLater();
+        refreshInBackground();
+        if (!changed)
+            reportNotChanged();
+    });
+    QStringList files;
+    for (const RecentSource &source : recentSources())
+        files << source.file;
+    watcher->setFuture(QtConcurrent::run([files, change = std::move(change)] {
+        bool changed = true;
+        for (const QString &store : files) {
+            // A store that does not exist is left so: an edition never used gets no list.
+            if (QFileInfo::exists(store))
+                changed = change(store) && changed;
+        }
+        return changed;
+    }));
+}
+
 void HomeRecent::remove(const QString &path)
 {
-    bool changed = true;
-    for (const QString &store : existingStores())
-        changed = Tavrin::RecentStore::remove(store, path) && changed;
-    refresh();
-    if (!changed)
-        reportNotChanged();
+    changeStores([path](const QString &store) { return Tavrin::RecentStore::remove(store, path); });
 }
 
 void HomeRecent::removeMissing()
 {
-    bool changed = true;
-    for (const QString &store : existingStores())
-        changed = Tavrin::RecentStore::removeMissing(store) && changed;
-    refresh();
-    if (!changed)
-        reportNotChanged();
+    changeStores([](const QString &store) { return Tavrin::RecentStore::removeMissing(store); });
 }
 
 void HomeRecent::clear()
@@ -156,10 +157,5 @@ void HomeRecent::clear()
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
-    bool changed = true;
-    for (const QString &store : existingStores())
-        changed = Tavrin::RecentStore::clear(store) && changed;
-    refresh();
-    if (!changed)
-        reportNotChanged();
+    changeStores([](const QString &store) { return Tavrin::RecentStore::clear(store); });
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class RecentDialog;
 class RecentTable;
@@ -42,6 +44,8 @@ private:
     // Shows `rows` in the home screen's table (made for them if they are the first) and the dialog.
     void showRows(const QList<tavrin::RecentRow> &rows);
     void openRecent(const tavrin::RecentRow &row);
+    // Applies `change` to every store there is, off the GUI thread; said when a store refused it.
+    void changeStores(std::function<bool(const QString &store)> change);
     void remove(const QString &path);
     void removeMissing();
     void clear();

@@ -306,17 +306,18 @@ private slots:
         // Remove from List: from every store that holds it.
         QCOMPARE(table->rowAt(0)->path, kept);
         QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Remove from List")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), (QStringList{"other.ods", "gone.docx", "gone.xlsx"}),
+                                  test::kEventTimeoutMs);
         QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{gone});
         QCOMPARE(RecentStore::load(storeOf("Tavrin Sheets")), (QStringList{other, goneSheet}));
-        QCOMPARE(shownNames(table), (QStringList{"other.ods", "gone.docx", "gone.xlsx"}));
         // A store nobody used stays unwritten.
         QVERIFY(!QFileInfo::exists(storeOf("Tavrin Present")));
 
         // Remove Missing Files.
         QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Remove Missing Files")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList{"other.ods"}, test::kEventTimeoutMs);
         QVERIFY(RecentStore::load(storeOf("Tavrin Write")).isEmpty());
         QCOMPARE(RecentStore::load(storeOf("Tavrin Sheets")), QStringList{other});
-        QCOMPARE(shownNames(table), QStringList{"other.ods"});
 
         // Clear List asks first; "No" keeps everything.
         auto question = answerNextBox(QMessageBox::No);
@@ -326,11 +327,44 @@ private slots:
         question = answerNextBox(QMessageBox::Yes);
         QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Clear List\u2026")));
         QVERIFY(!question->isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, test::kEventTimeoutMs);
         QVERIFY(RecentStore::load(storeOf("Tavrin Sheets")).isEmpty());
         // Nothing left, and nothing made up in its place.
-        QCOMPARE(table->rowCount(), 0);
         QVERIFY(m_window->findChild<RecentEmptyState *>()->isVisible());
         QVERIFY(logMessages().isEmpty());
+    }
+
+    // A store another program holds never holds up the window: the change waits on a worker and
+    // lands once the store is free; a store that stays held is said, and its entry stays listed.
+    void busyStoreChangesWithoutBlocking()
+    {
+        const QString kept = m_docs + QStringLiteral("/kept.docx");
+        const QString dropped = m_docs + QStringLiteral("/dropped.docx");
+        writeAged(kept, 10);
+        writeAged(dropped, 5);
+        fillStore(storeOf("Tavrin Write"), {dropped, kept});
+        showWindow();
+        RecentTable *table = m_window->findChild<RecentTable *>();
+        auto lock = std::make_unique<QLockFile>(storeOf("Tavrin Write") + QStringLiteral(".recent-lock"));
+        QVERIFY(lock->tryLock(0));
+
+        // The menu entry returns while the store is held (this thread holds it).
+        QCOMPARE(table->rowAt(0)->path, dropped);
+        QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Remove from List")));
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), (QStringList{dropped, kept}));
+        lock.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList{"kept.docx"}, test::kEventTimeoutMs);
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{kept});
+
+        // Held past the store's own wait: the user is told, and the list is as it was.
+        lock = std::make_unique<QLockFile>(storeOf("Tavrin Write") + QStringLiteral(".recent-lock"));
+        QVERIFY(lock->tryLock(0));
+        auto box = test::closeNextMessageBox(RecentStore::lockWaitMs + test::kEventTimeoutMs);
+        QVERIFY(triggerMenuEntry(table, 0, QStringLiteral("Remove from List")));
+        QTRY_VERIFY_WITH_TIMEOUT(box->seen, RecentStore::lockWaitMs + test::kEventTimeoutMs);
+        QVERIFY(box->text.startsWith(QStringLiteral("The list of recent files could not be changed")));
+        QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{kept});
+        QCOMPARE(shownNames(table), QStringList{"kept.docx"});
     }
 
     // The row's menu from the keyboard: the Menu key and Shift+F10, on the current row.
@@ -383,9 +417,9 @@ private slots:
         table->setFocus();
         table->setCurrentCell(0, 0);
         QTest::keyClick(table, Qt::Key_Delete);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList{"b.odt"}, test::kEventTimeoutMs);
         QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{other});
         QVERIFY(QFileInfo::exists(path));
-        QCOMPARE(shownNames(table), QStringList{"b.odt"});
     }
 
     // The row commands are actions of the table, the very ones its menu offers: each is enabled
@@ -575,6 +609,7 @@ private slots:
         question = answerNextBox(QMessageBox::Yes);
         doubleClickRow(table, 1);
         QVERIFY(!question->isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 1, test::kEventTimeoutMs);
         QCOMPARE(RecentStore::load(storeOf("Tavrin Write")), QStringList{kept});
         QCOMPARE(table->rowAt(0)->path, kept);
         QVERIFY(logMessages().isEmpty());
@@ -682,8 +717,8 @@ private slots:
 
         // Remove from the dialog: both tables follow.
         QVERIFY(triggerMenuEntry(dialog->table(), dialog->table()->currentRow(), QStringLiteral("Remove from List")));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->table()->rowCount(), 11, test::kEventTimeoutMs);
         QVERIFY(!RecentStore::load(storeOf("Tavrin Write")).contains(paths.at(1)));
-        QCOMPARE(dialog->table()->rowCount(), 11);
         QCOMPARE(m_window->findChild<RecentTable *>()->rowCount(), 11);
     }
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -307,12 +308,15 @@ private slots:
     void clearsTheEditionsRecentLists_data()
     {
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("declined") << false;
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("confirmed") << true << false;
+        QTest::newRow("declined") << false << false;
+        QTest::newRow("an edition holds its list") << true << true;
     }
     void clearsTheEditionsRecentLists()
     {
         QFETCH(bool, confirm);
+        QFETCH(bool, busy);
         const QString document = m_home->filePath(QStringLiteral("Report.odt"));
         QVERIFY(writeTestFile(document, "a document"));
         QStringList files;
@@ -325,18 +329,28 @@ private slots:
         for (const QString &file : std::as_const(files))
             QCOMPARE(listIn(file), QStringList{document});
 
+        // An edition in the middle of changing its list holds the list's lock.
+        auto held = std::make_unique<QLockFile>(files.first() + QStringLiteral(".recent-lock"));
+        if (busy)
+            QVERIFY(held->tryLock(0));
         SettingsWindow window(m_appDir);
         window.show();
         answerNextQuestion(confirm ? QMessageBox::Yes : QMessageBox::No);
-        QTest::mouseClick(named<QPushButton>(&window,
-                                             QStringLiteral("Clear recent documents of Write, Sheets and Present")),
-                          Qt::LeftButton);
+        auto *clear = named<QPushButton>(&window, QStringLiteral("Clear recent documents of Write, Sheets and Present"));
+        QTest::mouseClick(clear, Qt::LeftButton);
+        if (busy) {
+            // The click came back while the list is held: the window waits for the answer, not on it.
+            QVERIFY(!clear->isEnabled());
+            QCOMPARE(listIn(files.first()), QStringList{document});
+            held.reset();
+        }
+        if (confirm)
+            QTRY_COMPARE_WITH_TIMEOUT(named<QLabel>(&window, QStringLiteral("Settings status"))->text(),
+                                      QStringLiteral("The recent document lists were cleared."), kEventTimeoutMs);
+        QVERIFY(clear->isEnabled());
         for (const QString &file : std::as_const(files))
             QCOMPARE(listIn(file), confirm ? QStringList{} : QStringList{document});
         QCOMPARE(readTestFile(document), QByteArray("a document"));
-        if (confirm)
-            QCOMPARE(named<QLabel>(&window, QStringLiteral("Settings status"))->text(),
-                     QStringLiteral("The recent document lists were cleared."));
     }
 };
 
