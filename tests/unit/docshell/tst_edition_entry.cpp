@@ -21,8 +21,29 @@ class TestEditionEntry : public QObject
 private:
     std::unique_ptr<TempHome> m_home;
 
+    // Where the editions this test starts keep their per-user data. They run outside the test's
+    // standard-path test mode: on Linux under the temporary home; Windows' per-user folders do
+    // not follow HOME, so there it is the user's roaming application data, which the Windows
+    // tests only ever see in a private Wine prefix.
+    QString dataFolder(const QString &name) const
+    {
+#ifdef Q_OS_WIN
+        return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Corvane Systems/") + name;
+#else
+        return m_home->filePath(QStringLiteral(".local/share/Corvane Systems/") + name);
+#endif
+    }
+
 private slots:
-    void init() { m_home = std::make_unique<TempHome>(); }
+    void init()
+    {
+        m_home = std::make_unique<TempHome>();
+#ifdef Q_OS_WIN
+        // The editions' lists start empty for each case, as the temporary home gives them on Linux.
+        for (const char *edition : {"Tavrin Write", "Tavrin Sheets", "Tavrin Present"})
+            QDir(dataFolder(QLatin1String(edition))).removeRecursively();
+#endif
+    }
     void cleanup() { m_home.reset(); }
 
     void startupDocument_data()
@@ -111,15 +132,13 @@ private slots:
         edition.kill();
         edition.waitForFinished(5000);
         QCOMPARE(runs.size(), 1);
-        // The edition runs outside the test's standard-path test mode: its profile is the real one
-        // under the temporary home.
-        const QString profile = m_home->filePath(QStringLiteral(".local/share/Corvane Systems/TAVRIN Meridel/user-profile"));
+        // The edition runs outside the test's standard-path test mode: its profile is the real one.
+        const QString profile = dataFolder(QStringLiteral("TAVRIN Meridel/user-profile"));
         QStringList expected = engineArguments;
         expected.insert(4, QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded));
         QCOMPARE(runs.first().arguments, expected);
 
-        QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/%1/tavrin-suite.ini").arg(appName)),
-                        QSettings::IniFormat);
+        QSettings store(dataFolder(appName + QStringLiteral("/tavrin-suite.ini")), QSettings::IniFormat);
         const QStringList recent = store.value(QStringLiteral("recent/paths")).toStringList();
         QCOMPARE(recent, engineArguments.size() > 4 ? QStringList{engineArguments.last()} : QStringList());
     }
@@ -160,8 +179,7 @@ private slots:
         const auto runs = engine.waitForRuns(2, kEventTimeoutMs);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs.at(1).arguments.last(), document);
-        QSettings store(m_home->filePath(QStringLiteral(".local/share/Corvane Systems/Tavrin Write/tavrin-suite.ini")),
-                        QSettings::IniFormat);
+        QSettings store(dataFolder(QStringLiteral("Tavrin Write/tavrin-suite.ini")), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("recent/paths")).toStringList(), QStringList{document});
 
         QProcess third;
