@@ -10,7 +10,20 @@
 #include <QApplication>
 #include <QFont>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tavrin {
+
+void prepareLauncherProcess()
+{
+#if defined(__GLIBC__)
+    // The threads only pass short messages and paint bands; none allocates enough to wait for
+    // the lock of a shared arena, and each arena of its own costs resident pages at start-up.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void applyLauncherIdentity(QApplication &app)
 {
@@ -27,6 +40,7 @@ void applyLauncherIdentity(QApplication &app)
 
 int runLauncher(int argc, char **argv)
 {
+    prepareLauncherProcess();
     QApplication app(argc, argv);
     applyLauncherIdentity(app);
     if (app.arguments().contains(QStringLiteral("--start-engine")))

@@ -1,5 +1,5 @@
-// The launcher's start-up sequence (application, identity and font, home window, event loop),
-// ending at the home window's first paint.
+// The launcher's start-up sequence (process settings, application, identity and font, home window,
+// event loop), ending at the home window's first paint.
 //   bench-probe-launcher                 start, report the first paint and quit
 //   bench-probe-launcher --texts FILE    write every text the home window shows, with its font, to
 //                                        FILE (see home_texts.h) and quit without showing it
@@ -69,6 +69,7 @@ QList<HomeText> shownTexts(HomeWindow &window)
 
 int main(int argc, char **argv)
 {
+    tavrin::prepareLauncherProcess();
     QApplication app(argc, argv);
     tavrin::applyLauncherIdentity(app);
     HomeWindow window;
