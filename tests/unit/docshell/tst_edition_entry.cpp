@@ -22,14 +22,17 @@ private:
     std::unique_ptr<TempHome> m_home;
 
     // Where the editions this test starts keep their per-user data. They run outside the test's
-    // standard-path test mode: on Linux under the temporary home; Windows' per-user folders do
-    // not follow HOME, so there it is the user's roaming application data, which the Windows
-    // tests only ever see in a private Wine prefix.
-    QString dataFolder(const QString &name) const
+    // standard-path test mode: on Linux under the temporary home. Windows' per-user folders do not
+    // follow HOME, so there they are the user's own application data, which the Windows tests only
+    // ever see in a private Wine prefix: the recent lists in the roaming folder (`roaming`), the
+    // suite's data, the engine profile among it, in the local one.
+    QString dataFolder(const QString &name, bool roaming = true) const
     {
 #ifdef Q_OS_WIN
-        return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA")) + QStringLiteral("/Corvane Systems/") + name;
+        const QString root = qEnvironmentVariable(roaming ? "APPDATA" : "LOCALAPPDATA");
+        return QDir::fromNativeSeparators(root) + QStringLiteral("/Corvane Systems/") + name;
 #else
+        Q_UNUSED(roaming);
         return m_home->filePath(QStringLiteral(".local/share/Corvane Systems/") + name);
 #endif
     }
@@ -86,7 +89,10 @@ private slots:
             {"no-break space", QStringLiteral("\u00A0")},
             {"word joiner", QStringLiteral("\u2060")},
             {"ideographic space", QStringLiteral("\u3000")},
+#ifndef Q_OS_WIN
+            // Windows takes trailing spaces off every name: no file there is named by one alone.
             {"plain space", QStringLiteral(" ")},
+#endif
             {"two zero width spaces", QStringLiteral("\u200B\u200B")},
             {"byte order mark, then a suffix", QStringLiteral("\uFEFF.docx")},
             {"no-break space, then a suffix", QStringLiteral("\u00A0.docx")},
@@ -133,7 +139,7 @@ private slots:
         edition.waitForFinished(5000);
         QCOMPARE(runs.size(), 1);
         // The edition runs outside the test's standard-path test mode: its profile is the real one.
-        const QString profile = dataFolder(QStringLiteral("TAVRIN Meridel/user-profile"));
+        const QString profile = dataFolder(QStringLiteral("TAVRIN Meridel/user-profile"), false);
         QStringList expected = engineArguments;
         expected.insert(4, QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded));
         QCOMPARE(runs.first().arguments, expected);
