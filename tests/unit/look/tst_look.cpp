@@ -229,7 +229,9 @@ private slots:
             // No style sheet of ours reaches them: the toolkit's own style draws them, as it draws
             // the same buttons of a dialog that belongs to no window.
             QVERIFY2(!styledBySheet(mine), name);
-            QVERIFY2(mine->grab().toImage() == plain->grab().toImage(), name);
+            // A dialog fills its view on a worker, and its buttons may still change while it does
+            // (slowly enough to be seen under Wine): they are compared once both have settled.
+            QTRY_VERIFY2_WITH_TIMEOUT(mine->grab().toImage() == plain->grab().toImage(), name, test::kEventTimeoutMs);
             ++compared;
         }
         QCOMPARE(compared, 6);
