@@ -2,6 +2,7 @@
 # Installs what the tests need, builds the suite twice (plain, and with AddressSanitizer +
 # UndefinedBehaviorSanitizer), runs every test tier, then runs the README's run command in
 # screenshot mode and checks the picture. The plain build's CTest summary comes before that check.
+# Last comes the windows tier, when Qt for Windows is already built on this machine.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -50,5 +51,15 @@ if TAVRIN_BUILD_DIR=$plain sh "$root/scripts/run-launcher.sh" --screenshot "$sho
 else
     echo "run-tests: the run command's screenshot failed its check ($shot)" >&2
     status=1
+fi
+
+# The windows tier runs whenever Qt for Windows is already built here. Building it takes most of
+# an hour, which this command does not spend: scripts/run-windows-tests.sh builds it on its
+# first run. A tier that did not run is said so, never counted as passed.
+echo "== windows tier =="
+if sh "$root/scripts/build-windows-qt.sh" --check >/dev/null 2>&1; then
+    TAVRIN_BUILD_DIR=$plain sh "$root/scripts/run-windows-tests.sh" || status=1
+else
+    echo "windows tier: not run (Qt for Windows is not built on this machine; sh scripts/run-windows-tests.sh builds it first)"
 fi
 exit $status

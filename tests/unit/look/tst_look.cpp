@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QSet>
 #include <QToolButton>
 #include <QtTest>
@@ -199,7 +200,13 @@ private slots:
     void fileDialogsKeepTheirButtons()
     {
         QFETCH(QString, window);
-        QFileDialog reference;
+        // Both dialogs open on the same folder with nothing remembered. A dialog first goes where
+        // the last one was left, remembered across programs, then to its own folder: that step
+        // gives it a history, and so a live Back button, that the other dialog lacks. On Windows
+        // the memory is in the user's registry, which a temporary home does not replace.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+        const QString folder = m_home->path();
+        QFileDialog reference(nullptr, QString(), folder);
         reference.setOption(QFileDialog::DontUseNativeDialog);
         reference.show();
         QVERIFY(QTest::qWaitForWindowExposed(&reference));
@@ -212,7 +219,7 @@ private slots:
             owner = std::make_unique<ExportWindow>(QStringLiteral("/nonexistent/soffice"), QString(), QString());
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
-        QFileDialog dialog(owner.get());
+        QFileDialog dialog(owner.get(), QString(), folder);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -229,9 +236,7 @@ private slots:
             // No style sheet of ours reaches them: the toolkit's own style draws them, as it draws
             // the same buttons of a dialog that belongs to no window.
             QVERIFY2(!styledBySheet(mine), name);
-            // A dialog fills its view on a worker, and its buttons may still change while it does
-            // (slowly enough to be seen under Wine): they are compared once both have settled.
-            QTRY_VERIFY2_WITH_TIMEOUT(mine->grab().toImage() == plain->grab().toImage(), name, test::kEventTimeoutMs);
+            QVERIFY2(mine->grab().toImage() == plain->grab().toImage(), name);
             ++compared;
         }
         QCOMPARE(compared, 6);
