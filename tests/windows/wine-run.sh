@@ -19,4 +19,21 @@ fi
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     eval "WINE$name=\"\$$name\"; export WINE$name"
 done
+# A test's report written to its console does not reach CTest through Wine: a Qt test without an
+# output of its own writes its report to a file, which comes out here once the test has ended.
+case "$(basename "$1")" in
+tst_*.exe)
+    case " $* " in
+    *" -o "*) ;;
+    *)
+        report=$(mktemp "${TMPDIR:-/tmp}/tavrin-report-XXXXXX")
+        wine "$@" -o "Z:$(echo "$report" | tr / '\\'),txt"
+        status=$?
+        cat "$report"
+        rm -f "$report"
+        exit $status
+        ;;
+    esac
+    ;;
+esac
 exec wine "$@"
