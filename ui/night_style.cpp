@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <qdrawutil.h>
 #include <QTableView>
 
 namespace tavrin::look {
@@ -164,7 +165,12 @@ void drawBox(QPainter *p, const QRect &rect, const Box &box, const QBrush &fill,
 {
     if (fill.style() != Qt::NoBrush) {
         if (box.radius > 0 && box.border > 0 && 2 * box.radius <= rect.width() && 2 * box.radius <= rect.height())
+        {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
             p->fillPath(roundedFill(rect, box.border, box.radius), fill);
+            p->restore();
+        }
         else if (box.radius > 0) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing);
@@ -409,10 +415,6 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
             drawBox(painter, option->rect, Box{1, 10, {}}, colour(Colour::NightPanel), colour(Colour::NightPanelLine));
             return;
         }
-        if (hasRole(widget, "section")) {
-            painter->fillRect(QRect(option->rect.topLeft(), QSize(3, option->rect.height())), colour(Colour::Gold));
-            return;
-        }
         if (named(widget, "viewAllRecent")) {
             if (widget->hasFocus())
                 drawBorder(painter, option->rect, 1, 4, colour(Colour::Gold));
@@ -421,6 +423,14 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
         if (qobject_cast<const QTableView *>(widget)) {
             drawBorder(painter, option->rect, 1, 10,
                        colour(widget->hasFocus() ? Colour::FocusRing : Colour::NightPanelLine));
+            return;
+        }
+        break;
+    case CE_ComboBoxLabel:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            const QRect edit = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+            drawItemText(painter, edit, Qt::AlignLeft | Qt::AlignVCenter, combo->palette, combo->state & State_Enabled,
+                         combo->currentText, QPalette::ButtonText);
             return;
         }
         break;
@@ -481,9 +491,31 @@ void NightStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
             drawBox(painter, combo->rect, comboBox(option), colour(Colour::NightRaised),
                     colour(focused(option) ? Colour::FocusRing : Colour::NightLine));
+            // The drop-down button: a plain raised box at the right of the padding, Fusion's arrow in it.
+            QRect button = subControlRect(control, combo, SC_ComboBoxArrow, widget);
+            const bool sunken = combo->activeSubControls == SC_ComboBoxArrow && (combo->state & State_Sunken);
+            // Its shades from the box's own colour: lighter above and left, darker below and right.
+            const QColor raised = colour(Colour::NightRaised);
+            if (sunken) {
+                painter->save();
+                painter->setPen(raised.darker(150));
+                painter->setBrush(raised);
+                painter->drawRect(button.adjusted(0, 0, -1, -1));
+                painter->restore();
+            } else {
+                QPalette shade(combo->palette);
+                shade.setColor(QPalette::Button, raised.lighter(115));
+                shade.setColor(QPalette::Light, raised);
+                shade.setColor(QPalette::Dark, raised.darker(150));
+                shade.setColor(QPalette::Shadow, raised.darker(300));
+                const QBrush fill(raised);
+                qDrawWinButton(painter, button, shade, false, &fill);
+            }
             QStyleOption arrow(*option);
-            arrow.rect = subControlRect(control, combo, SC_ComboBoxArrow, widget);
-            arrow.rect = QRect(arrow.rect.center() - QPoint(3, 2), QSize(7, 7));
+            arrow.rect = button.adjusted(3, 3, -3, -3);
+            arrow.state = combo->state & (State_Enabled | State_HasFocus);
+            if (sunken)
+                arrow.state |= State_Sunken;
             QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
             return;
         }
@@ -556,7 +588,7 @@ QRect NightStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
 {
     if (control == CC_ComboBox) {
         const Box box = comboBox(option);
-        const int arrow = pixelMetric(PM_ScrollBarExtent, option, widget);
+        const int arrow = pixelMetric(PM_ScrollBarExtent, option, widget) + 2;
         const QRect inner = option->rect.adjusted(box.border, box.border, -box.border, -box.border);
         switch (subControl) {
         case SC_ComboBoxEditField:
