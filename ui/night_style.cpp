@@ -285,15 +285,21 @@ void NightStyle::polish(QWidget *widget)
         auto *list = static_cast<QListWidget *>(widget);
         list->setFrameShape(QFrame::NoFrame);
         list->setAttribute(Qt::WA_Hover);
+        list->viewport()->setAttribute(Qt::WA_Hover); // the row under the pointer lights up
         setRole(list, QPalette::Base, colour(Colour::NightSide));
         setEnabledRole(list, QPalette::Text, colour(Colour::NightText));
         QFont font = list->font();
         font.setPixelSize(14);
         list->setFont(font);
-    } else if (qobject_cast<QTableView *>(widget)) {
-        setRole(widget, QPalette::Base, colour(Colour::NightPanel));
-        setRole(widget, QPalette::Window, colour(Colour::NightPanel));
-        setEnabledRole(widget, QPalette::Text, colour(Colour::NightTableText));
+    } else if (auto *table = qobject_cast<QTableView *>(widget)) {
+        // The panel's colour, its shades for the scroll bar; the viewport leaves the rounded
+        // corners to the frame.
+        const QColor panel = colour(Colour::NightPanel);
+        setRole(table, QPalette::Base, panel);
+        setRole(table, QPalette::Window, panel);
+        setEnabledRole(table, QPalette::Text, colour(Colour::NightTableText));
+        setEnabledRole(table, QPalette::WindowText, colour(Colour::NightTableText));
+        table->viewport()->setAutoFillBackground(false);
     } else if (qobject_cast<QMenu *>(widget)) {
         setRole(widget, QPalette::Window, colour(Colour::NightRaised));
         setEnabledRole(widget, QPalette::WindowText, colour(Colour::NightText));
@@ -315,7 +321,7 @@ bool NightStyle::eventFilter(QObject *watched, QEvent *event)
         if (child->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(child);
             const Qt::WindowType type = widget->windowType();
-            if (widget->style() != this && (!widget->isWindow() || type == Qt::Popup))
+            if (widget->style() != this && (!widget->isWindow() || type == Qt::Popup || type == Qt::ToolTip))
                 applyNightStyle(widget);
         }
     }
@@ -327,9 +333,9 @@ void NightStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 {
     switch (element) {
     case PE_FrameFocusRect:
-        // The controls show focus in their own frames.
-        if (qobject_cast<const QPushButton *>(widget) || qobject_cast<const QComboBox *>(widget) || isSidebar(widget)
-            || isComboList(widget))
+        // The buttons and the template list show focus in their own frames; the sidebar's row
+        // shows Fusion's mark around its words inside its ring.
+        if (qobject_cast<const QPushButton *>(widget) || qobject_cast<const QComboBox *>(widget) || isComboList(widget))
             return;
         break;
     case PE_PanelItemViewItem:
@@ -404,8 +410,12 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
     case CE_ItemViewItem:
         if (isSidebar(widget) || isComboList(widget)) {
             QStyleOptionViewItem item(*qstyleoption_cast<const QStyleOptionViewItem *>(option));
-            if (isSidebar(widget) && (item.state & State_Selected))
+            if (isSidebar(widget) && (item.state & State_Selected)) {
+                // The row's own fill is the highlight: Fusion's focus mark takes its tint from it.
+                item.palette.setColor(QPalette::Highlight, colour((item.state & State_MouseOver) ? Colour::NightHover
+                                                                                                  : Colour::NightSelected));
                 item.palette.setColor(QPalette::HighlightedText, Qt::white);
+            }
             QCommonStyle::drawControl(element, &item, painter, widget);
             return;
         }
@@ -569,10 +579,16 @@ QRect NightStyle::subElementRect(SubElement element, const QStyleOption *option,
     case SE_ItemViewItemText:
     case SE_ItemViewItemDecoration:
     case SE_ItemViewItemCheckIndicator:
+    case SE_ItemViewItemFocusRect:
         if (isSidebar(widget) || isComboList(widget)) {
             if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
                 QStyleOptionViewItem copy(*item);
-                copy.rect = (isSidebar(widget) ? sidebarItemBox(option) : kComboItemBox).contents(item->rect);
+                if (isSidebar(widget))
+                    copy.rect = sidebarItemBox(option).contents(item->rect);
+                else if (item->state & (State_Selected | State_MouseOver))
+                    copy.rect = kComboItemBox.contents(item->rect); // only the highlighted entry moves in
+                else
+                    return QCommonStyle::subElementRect(element, option, widget);
                 return QCommonStyle::subElementRect(element, &copy, widget);
             }
         }
@@ -620,8 +636,6 @@ int NightStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
     case PM_MenuHMargin:
     case PM_MenuVMargin:
         return 4;
-    case PM_ToolTipLabelFrameWidth:
-        return 1;
     default:
         break;
     }
@@ -656,7 +670,7 @@ void applyNightStyle(QWidget *root)
     root->setStyle(style);
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+        if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
             continue;
         widget->setStyle(style);
     }
