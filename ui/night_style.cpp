@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QMenu>
@@ -18,8 +16,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <qdrawutil.h>
 #include <QTableView>
+#include <qdrawutil.h>
 
 namespace tavrin::look {
 
@@ -266,6 +264,7 @@ void NightStyle::polish(QWidget *widget)
     } else if (named(widget, "homeTagline")) {
         setRole(widget, QPalette::WindowText, colour(Colour::GoldTagline));
     } else if (hasRole(widget, "section")) {
+        // Set in from the column's edge by its frame (see SE_ShapedFrameContents).
         setRole(widget, QPalette::WindowText, colour(Colour::GoldText));
     } else if (named(widget, "viewAllRecent")) {
         setRole(widget, QPalette::WindowText, colour(Colour::Gold));
@@ -292,8 +291,7 @@ void NightStyle::polish(QWidget *widget)
         font.setPixelSize(14);
         list->setFont(font);
     } else if (auto *table = qobject_cast<QTableView *>(widget)) {
-        // The panel's colour, its shades for the scroll bar; the viewport leaves the rounded
-        // corners to the frame.
+        // On the panel's colour; the viewport leaves the rounded corners to the frame.
         const QColor panel = colour(Colour::NightPanel);
         setRole(table, QPalette::Base, panel);
         setRole(table, QPalette::Window, panel);
