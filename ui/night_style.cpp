@@ -294,9 +294,7 @@ void NightStyle::polish(QWidget *widget)
         // On the panel's colour; the viewport leaves the rounded corners to the frame.
         const QColor panel = colour(Colour::NightPanel);
         setRole(table, QPalette::Base, panel);
-        setRole(table, QPalette::Window, panel);
         setEnabledRole(table, QPalette::Text, colour(Colour::NightTableText));
-        setEnabledRole(table, QPalette::WindowText, colour(Colour::NightTableText));
         table->viewport()->setAutoFillBackground(false);
     } else if (qobject_cast<QMenu *>(widget)) {
         setRole(widget, QPalette::Window, colour(Colour::NightRaised));
