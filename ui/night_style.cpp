@@ -61,25 +61,25 @@ bool isComboList(const QWidget *widget)
     return widget && widget->inherits("QComboBoxListView");
 }
 
-// The area inside a border of width `border` with round corners of `radius`: the line along the
-// middle of the border, so that the fill meets the border's anti-aliased edge.
+// The area a rounded box's fill covers: out to the middle of its border, so that the fill meets
+// the border's anti-aliased edge.
 QPainterPath roundedFill(const QRect &rect, int border, int radius)
 {
     const QRectF r(rect);
     const qreal half = border / 2.0;
     const qreal d = 2 * radius - border;
-    QPainterPath path;
     const qreal top = r.top() + half;
+    const qreal right = r.right() - half;
     const qreal bottom = r.bottom() - half;
     const qreal left = r.left() + half;
-    const qreal right = r.right() - half;
+    QPainterPath path;
     path.moveTo(r.left() + radius, top);
     path.lineTo(r.right() - radius, top);
-    path.arcTo(right - d + half, top, d, d, 90, -90);
+    path.arcTo(right - 2 * radius + border, top, d, d, 90, -90);
     path.lineTo(right, r.bottom() - radius);
-    path.arcTo(right - d + half, bottom - d + half, d, d, 0, -90);
+    path.arcTo(right - 2 * radius + border, bottom - 2 * radius + border, d, d, 0, -90);
     path.lineTo(r.left() + radius, bottom);
-    path.arcTo(left, bottom - d + half, d, d, 270, -90);
+    path.arcTo(left, r.bottom() - 2 * radius + half, d, d, 270, -90);
     path.lineTo(left, r.top() + radius);
     path.arcTo(left, top, d, d, 180, -90);
     path.closeSubpath();
