@@ -8,7 +8,8 @@ class QApplication;
 class QMainWindow;
 
 // The suite's look, built from the one palette: a QPalette per scheme for everything the toolkit
-// draws itself (menus, popups, standard dialogs), and style sheets for our own windows' parts.
+// draws itself (menus, popups, standard dialogs), style sheets for the day windows' parts, and the
+// night style (night_style.h) for the home window's.
 namespace tavrin::look {
 
 enum class Scheme {
@@ -45,8 +46,5 @@ QString statusBarButtonSheet(const QColor &accent);
 
 // A read-only value that takes the keyboard focus to be copied: a frame shows when it has it.
 QString focusableValueSheet();
-
-// The home window's style sheet (its central widget).
-QString nightSheet();
 
 } // namespace tavrin::look

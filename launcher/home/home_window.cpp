@@ -11,6 +11,7 @@
 #include "launch_runner.h"
 #include "look.h"
 #include "look_palette.h"
+#include "night_style.h"
 #include "quick_actions.h"
 #include "recent_panel.h"
 #include "sweep_owner.h"
@@ -123,43 +124,12 @@ RecentDialog *HomeWindow::showRecentDialog()
     return m_recent->showDialog();
 }
 
-namespace {
-
-// The home screen's own rules, by object name and role, beside the shared night sheet.
-QString homeSheet()
-{
-    using look::Colour;
-    using look::hex;
-    return QStringLiteral(
-               "#homeHeader { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %1, stop:0.5 %2, stop:1 %3); }\n"
-               "QLabel#homeTagline { color: %4; }\n"
-               "QFrame#homeGoldRule { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 %5, stop:0.3 %6, "
-               "stop:0.7 %6, stop:1 %5); }\n"
-               "QLabel[role=\"section\"] { color: %7; border-left: 3px solid %6; padding-left: 8px; }\n"
-               "#recentPanel { background: %8; border: 1px solid %9; border-radius: 10px; }\n"
-               "QLabel#viewAllRecent { color: %6; border: 1px solid transparent; border-radius: 4px; }\n"
-               "QLabel#viewAllRecent:focus { border-color: %6; }\n"
-               "QTableWidget:focus { border-color: %10; }\n"
-               "#homeRight { background: %11; }\n"
-               "QPushButton[role=\"exportOption\"] { text-align: left; padding-left: 16px; }\n"
-               "QPushButton[role=\"exportOption\"]:focus { padding-left: 15px; }\n")
-        .arg(hex(Colour::HeaderStart), hex(Colour::HeaderMiddle), hex(Colour::HeaderEnd), hex(Colour::GoldTagline),
-             hex(Colour::GoldDeep), hex(Colour::Gold), hex(Colour::GoldText), hex(Colour::NightPanel),
-             hex(Colour::NightPanelLine))
-        .arg(hex(Colour::FocusRing), hex(Colour::NightSide));
-}
-
-} // namespace
-
 void HomeWindow::buildUi()
 {
     // Built from the outside in: each widget joins the styled tree once, when it is added to
     // its layout, instead of being restyled every time a finished subtree moves into a new parent.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
-    // One sheet for the whole screen: a sheet of a widget's own is parsed and matched apart for
-    // that widget and everything in it.
-    central->setStyleSheet(look::nightSheet() + homeSheet());
     setCentralWidget(central);
     auto *root = new QVBoxLayout(central);
     root->setContentsMargins(0, 0, 0, 0);
@@ -181,6 +151,10 @@ void HomeWindow::buildUi()
     bodyWidget->setObjectName(QStringLiteral("homeBody"));
     bodyWidget->setMinimumHeight(820 - 110 - 2);
     scroll->setWidget(bodyWidget);
+    // The window's own background shows through the body: the window itself is painted, and its
+    // first paint is what starts the engine ahead.
+    scroll->viewport()->setAutoFillBackground(false);
+    bodyWidget->setAutoFillBackground(false);
     auto *body = new QHBoxLayout(bodyWidget);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
@@ -218,6 +192,8 @@ void HomeWindow::buildUi()
     buildExportOptions(rightColumn, *m_actions);
     m_templateCombo = buildTemplateList(rightColumn, this, [this](const QString &title) { m_runner->chooseTemplate(title); });
     rightColumn->addStretch();
+    // Drawn by the night style, not a style sheet: the standard dialogs keep the program's style.
+    look::applyNightStyle(central);
 
     // The engine's windows are rebranded by one suite program per display; the launcher takes its
     // turn with the others, for as long as the window lives.

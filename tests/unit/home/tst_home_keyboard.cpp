@@ -69,8 +69,9 @@ private slots:
     }
 
     // The window opens on the first tile, without its ring; Shift+Tab goes back to the sidebar,
-    // where the reading order starts, and Tab then walks the whole screen round to it again. With
-    // an empty list, the empty state's Open and New stand where the table would.
+    // where the reading order starts, and Tab then walks the whole screen round to it again, each
+    // stop showing that it has the focus. With an empty list, the empty state's Open and New stand
+    // where the table would.
     void tabFollowsReadingOrder_data()
     {
         QTest::addColumn<bool>("listed");
@@ -102,11 +103,21 @@ private slots:
                                          + QStringList{"New", "Open", "Print", "Export", "Export to PDF",
                                                        "Export to DOCX", "Create From Template", "Navigation"};
         QStringList walked{focusName()};
+        QStringList unmarked;
         for (int step = 1; step < readingOrder.size(); ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // The control looks different with the focus than without it.
+            QWidget *stop = QApplication::focusWidget();
+            const QImage focused = stop->grab().toImage();
+            stop->clearFocus();
+            const QImage unfocused = stop->grab().toImage();
+            stop->setFocus(Qt::TabFocusReason);
+            if (focused == unfocused)
+                unmarked << focusName();
+            QTest::keyClick(stop, Qt::Key_Tab);
             walked << focusName();
         }
         QCOMPARE(walked, readingOrder);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String(", "))));
     }
 
     void keysOnTiles_data()

@@ -140,9 +140,9 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("View All Recent Files  \u203A")));
     }
 
-    // What the style sheets paint: page, sidebar and right column backgrounds, the selected entry,
-    // the gold rule and the section titles' amber bar.
-    void styleSheetsTakeEffect()
+    // What the night look paints: page, sidebar and right column backgrounds, the selected entry
+    // and the gold rule.
+    void nightLookTakesEffect()
     {
         const QImage shot = m_window->grab().toImage();
         QListWidget *sidebar = m_window->findChild<QListWidget *>();
