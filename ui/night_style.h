@@ -7,7 +7,7 @@ class QWidget;
 namespace tavrin::look {
 
 // The home window's controls in the night scheme, drawn by a style instead of a style sheet:
-// rounded buttons, list rows and frames, the section titles' gold bar, the header's gradient.
+// rounded buttons, list rows and frames, the section titles' indent, the header's gradient.
 // Fusion draws everything else. It reaches only the widgets it is put on (see applyNightStyle),
 // never the standard dialogs the window opens.
 class NightStyle : public QProxyStyle
