@@ -45,7 +45,7 @@ int runLauncher(int argc, char **argv)
     applyLauncherIdentity(app);
     if (app.arguments().contains(QStringLiteral("--start-engine")))
         return startEngineAheadAlone();
-    HomeWindow window;
+    HomeWindow window(nullptr, HomeWindow::Reveal::WhileBuilding);
     EngineAhead *ahead = engineAheadAfterFirstPaint(&window);
     // A session's end or a stop request quits like a close, so nothing started ahead is left behind.
     platform::StopRequests stops;

@@ -663,13 +663,17 @@ NightStyle *nightStyle()
 void applyNightStyle(QWidget *root)
 {
     NightStyle *style = nightStyle();
-    root->setStyle(style);
+    // Innermost first, the root last: a container told of its new style measures what it holds
+    // (a scroll area sizes its widget), and by then everything in it has the style it will be
+    // shown with, instead of being polished by the old style and measured once for nothing.
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget *widget = *it;
         if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
             continue;
         widget->setStyle(style);
     }
+    root->setStyle(style);
 }
 
 } // namespace tavrin::look

@@ -72,11 +72,14 @@ int main(int argc, char **argv)
     tavrin::prepareLauncherProcess();
     QApplication app(argc, argv);
     tavrin::applyLauncherIdentity(app);
-    HomeWindow window;
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype texts = arguments.indexOf(QStringLiteral("--texts"));
-    if (texts > 0)
+    if (texts > 0) {
+        HomeWindow window;
         return writeHomeTexts(arguments.value(texts + 1), shownTexts(window)) ? 0 : 1;
+    }
+    // As the launcher makes it (see runLauncher): shown while it is built.
+    HomeWindow window(nullptr, HomeWindow::Reveal::WhileBuilding);
     reportFirstPaint(&window);
     window.show();
     return app.exec();

@@ -41,7 +41,7 @@ constexpr int kRightColumnWidth = 340;
 const QMargins kRightMargins(16, 20, 20, 20);
 } // namespace
 
-HomeWindow::HomeWindow(QWidget *parent)
+HomeWindow::HomeWindow(QWidget *parent, Reveal reveal)
     : QMainWindow(parent)
     , m_runner(new LaunchRunner(this))
     , m_actions(new HomeActionSet(this))
@@ -58,8 +58,15 @@ HomeWindow::HomeWindow(QWidget *parent)
     // Every command is one action; the slots are what the actions call.
     connect(m_actions, &HomeActionSet::commandTriggered, this, &HomeWindow::onSidebarAction);
     connect(m_actions, &HomeActionSet::tileTriggered, this, &HomeWindow::onTileClicked);
+    if (reveal == Reveal::WhileBuilding)
+        show();
     buildUi();
     m_recent->refresh();
+    if (reveal == Reveal::WhileBuilding) {
+        // Widgets that join a shown window are shown, and their layouts set, by posted events:
+        // delivered here, before the event loop can take the window system's first expose.
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 HomeWindow::~HomeWindow() = default;

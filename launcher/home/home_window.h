@@ -19,7 +19,14 @@ class HomeWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit HomeWindow(QWidget *parent = nullptr);
+    // When the window asks the window system to show it. After it is built: a window made for a
+    // test or a look at its parts. While it is built (the launcher's own window): mapping a new
+    // window takes the window system and its window manager a few milliseconds, which then pass
+    // while the home screen is made and laid out. Either way nothing is painted before the event
+    // loop runs, so the first paint shows the finished window.
+    enum class Reveal { AfterBuilding, WhileBuilding };
+
+    explicit HomeWindow(QWidget *parent = nullptr, Reveal reveal = Reveal::AfterBuilding);
     ~HomeWindow() override;
 
     // Starts the module named by `exe` (an identifier such as "TavrinWrite.exe") detached,
