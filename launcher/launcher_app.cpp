@@ -38,6 +38,12 @@ void applyLauncherIdentity(QApplication &app)
     look::applyLook(app, look::Scheme::Night);
 }
 
+HomeWindow::Reveal homeWindowReveal()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? HomeWindow::Reveal::WhileBuilding
+                                                                   : HomeWindow::Reveal::AfterBuilding;
+}
+
 int runLauncher(int argc, char **argv)
 {
     prepareLauncherProcess();
@@ -45,7 +51,7 @@ int runLauncher(int argc, char **argv)
     applyLauncherIdentity(app);
     if (app.arguments().contains(QStringLiteral("--start-engine")))
         return startEngineAheadAlone();
-    HomeWindow window(nullptr, HomeWindow::Reveal::WhileBuilding);
+    HomeWindow window(nullptr, homeWindowReveal());
     EngineAhead *ahead = engineAheadAfterFirstPaint(&window);
     // A session's end or a stop request quits like a close, so nothing started ahead is left behind.
     platform::StopRequests stops;

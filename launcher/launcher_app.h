@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home_window.h"
+
 class QApplication;
 
 namespace tavrin {
@@ -11,6 +13,12 @@ void prepareLauncherProcess();
 
 // Identity and default font of the launcher, in the order the application expects them.
 void applyLauncherIdentity(QApplication &app);
+
+// When the launcher's home window asks to be shown. On X11 mapping a window goes through the
+// window manager, which takes a few milliseconds that can pass while the home screen is built.
+// Elsewhere the window is shown once it is built: a window shown on Windows is on screen at once,
+// before anything is painted in it.
+HomeWindow::Reveal homeWindowReveal();
 
 // The launcher's entry: application object, identity, font, home window, event loop.
 int runLauncher(int argc, char **argv);

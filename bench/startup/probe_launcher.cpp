@@ -78,8 +78,8 @@ int main(int argc, char **argv)
         HomeWindow window;
         return writeHomeTexts(arguments.value(texts + 1), shownTexts(window)) ? 0 : 1;
     }
-    // As the launcher makes it (see runLauncher): shown while it is built.
-    HomeWindow window(nullptr, HomeWindow::Reveal::WhileBuilding);
+    // As the launcher makes it (see runLauncher).
+    HomeWindow window(nullptr, tavrin::homeWindowReveal());
     reportFirstPaint(&window);
     window.show();
     return app.exec();

@@ -57,6 +57,23 @@ private slots:
         QVERIFY(window.centralWidget());
     }
 
+    // A window shown while it is built is, by its first paint, the window built before it is
+    // shown: the same size, every part laid out, the same pixels.
+    void shownWhileBuiltLooksTheSame()
+    {
+        HomeWindow before;
+        before.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&before));
+        const QImage expected = before.grab().toImage();
+        before.close();
+
+        HomeWindow during(nullptr, HomeWindow::Reveal::WhileBuilding);
+        QVERIFY(during.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&during));
+        QCOMPARE(during.size(), before.size());
+        QVERIFY(during.grab().toImage() == expected);
+    }
+
     // Each command is one action, found by its name, with its words, a status tip, an icon drawn
     // by our own code, and the standard key where the window has one.
     void commandsAreActions_data()
