@@ -133,8 +133,8 @@ RecentDialog *HomeWindow::showRecentDialog()
 
 void HomeWindow::buildUi()
 {
-    // Built from the outside in: each widget joins the styled tree once, when it is added to
-    // its layout, instead of being restyled every time a finished subtree moves into a new parent.
+    // Built whole first, then drawn in the night style from the innermost widgets out (see the end),
+    // so that each widget is polished and measured once.
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
     setCentralWidget(central);
