@@ -44,7 +44,9 @@ int runWithoutWindow(const QStringList &arguments)
 CompanionIdentity exportIdentity()
 {
     return {QStringLiteral("TAVRIN Export"), QStringLiteral("TAVRIN Export"), QStringLiteral(":/icons/tavrin-export.png"),
-            QStringLiteral("Converts documents to PDF, Word, Excel, PowerPoint and OpenDocument files, many at once.")};
+            //: One line of the about box
+            QCoreApplication::translate("ExportProgram", "Converts documents to PDF, Word, Excel, PowerPoint and "
+                                                         "OpenDocument files, many at once.")};
 }
 
 int runExportProgram(int argc, char **argv)

@@ -60,7 +60,8 @@ void ExportBatchJob::start()
     });
     connect(m_job, &EngineJob::finished, this, &ExportBatchJob::onEngineDone);
     if (const QString failure = m_job->makeFolder(); !failure.isEmpty()) {
-        const QString reason = QStringLiteral("no temporary folder could be made (%1)").arg(failure);
+        //: %1 is the system's reason
+        const QString reason = tr("no temporary folder could be made (%1)").arg(failure);
         for (const QList<int> &run : std::as_const(m_queue)) {
             for (int i : run)
                 report(i, {false, false, m_items.at(i).source, m_items.at(i).target, reason});
@@ -93,7 +94,7 @@ void ExportBatchJob::startNextRun()
     if (m_cancelRequested) {
         for (const QList<int> &run : std::as_const(m_queue)) {
             for (int i : run)
-                report(i, {false, true, m_items.at(i).source, m_items.at(i).target, QStringLiteral("cancelled")});
+                report(i, {false, true, m_items.at(i).source, m_items.at(i).target, cancelledReason()});
         }
         m_queue.clear();
     }
@@ -187,9 +188,8 @@ void ExportBatchJob::judgeNext()
             if (!m_hungFound) {
                 m_hungFound = true;
                 report(i, {false, false, item.source, item.target,
-                           QStringLiteral("the engine did not finish it within %1 and was stopped")
-                               .arg(m_timeLimitSeconds == 1 ? QStringLiteral("1 second")
-                                                            : QStringLiteral("%1 seconds").arg(m_timeLimitSeconds))});
+                           tr("the engine did not finish it within %Ln second(s) and was stopped", nullptr,
+                              m_timeLimitSeconds)});
             } else {
                 m_retry << i;
             }
@@ -213,8 +213,8 @@ void ExportBatchJob::judgeNext()
                 }
                 if (failure.isEmpty())
                     m_anyConverted = true;
-                settle(i, failure.isEmpty() ? QString()
-                                            : QStringLiteral("%1 could not be written (%2)").arg(target, failure));
+                //: %1 is the result's path, %2 the reason
+                settle(i, failure.isEmpty() ? QString() : tr("%1 could not be written (%2)").arg(target, failure));
                 judgeNext();
             });
         return;
@@ -233,7 +233,7 @@ void ExportBatchJob::settle(int index, const QString &reason)
         return;
     }
     const ExportItem &item = m_items.at(index);
-    const bool cancelled = reason == QLatin1String("cancelled");
+    const bool cancelled = reason == cancelledReason();
     report(index, {reason.isEmpty(), cancelled, item.source, item.target, reason});
 }
 
@@ -250,7 +250,7 @@ void ExportBatchJob::finishRun()
 void ExportBatchJob::stopped()
 {
     for (int i = 0; i < m_items.size(); ++i)
-        report(i, {false, true, m_items.at(i).source, m_items.at(i).target, QStringLiteral("cancelled")});
+        report(i, {false, true, m_items.at(i).source, m_items.at(i).target, cancelledReason()});
     m_run.clear();
     m_judging.clear();
     finish();

@@ -3,7 +3,9 @@
 #include "export_batch_job.h"
 #include "stop_requests.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QTextStream>
 
 namespace tavrin {
@@ -16,7 +18,8 @@ int runExportCommand(const ExportRequest &request, const QString &soffice, const
     if (soffice.isEmpty()) {
         for (ExportItem &item : items) {
             if (item.failure.isEmpty())
-                item.failure = QStringLiteral("no office engine was found; reinstall the suite to repair it");
+                item.failure = QCoreApplication::translate(
+                    "ExportCommand", "no office engine was found; reinstall the suite to repair it");
         }
     }
     const auto clearProgress = [&output] {
@@ -39,9 +42,14 @@ int runExportCommand(const ExportRequest &request, const QString &soffice, const
         *output.results << resultLine(result) << Qt::endl;
     });
     QObject::connect(&job, &ExportBatchJob::progress, &job, [&output](int done, int total) {
+        // The line is rewritten in place: back to its start, cleared, then the sentence.
         if (output.progress)
-            *output.progress << QStringLiteral("\r\x1b[KExporting: %1 of %2 done").arg(done).arg(total)
-                             << Qt::flush;
+            *output.progress
+                << "\r\x1b[K"
+                //: Progress at a terminal: %1 is the number of documents done, %n all of them
+                << QCoreApplication::translate("ExportCommand", "Exporting: %1 of %Ln done", nullptr, total)
+                       .arg(QLocale().toString(done))
+                << Qt::flush;
     });
     QEventLoop loop;
     QObject::connect(&job, &ExportBatchJob::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);

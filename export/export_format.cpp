@@ -2,8 +2,7 @@
 
 #include "document_suffix.h"
 
-#include <QFileInfo>
-#include <QHash>
+#include <QCoreApplication>
 
 namespace tavrin {
 
@@ -63,33 +62,38 @@ DocumentKind documentKind(const QString &path)
     return DocumentKind::Unknown;
 }
 
-QString kindPhrase(DocumentKind kind)
-{
-    switch (kind) {
-    case DocumentKind::Text:
-        return QStringLiteral("a text document");
-    case DocumentKind::Spreadsheet:
-        return QStringLiteral("a spreadsheet");
-    case DocumentKind::Presentation:
-        return QStringLiteral("a presentation");
-    case DocumentKind::Unknown:
-        break;
-    }
-    return QStringLiteral("a document");
-}
-
 QString formatMismatch(const ExportFormat &format, const QString &path)
 {
     const DocumentKind kind = documentKind(path);
     if (format.suits == DocumentKind::Unknown || kind == DocumentKind::Unknown || kind == format.suits)
         return {};
-    static const QHash<DocumentKind, QString> plural{
-        {DocumentKind::Text, QStringLiteral("text documents")},
-        {DocumentKind::Spreadsheet, QStringLiteral("spreadsheets")},
-        {DocumentKind::Presentation, QStringLiteral("presentations")},
+    // One whole sentence for each kind of document and the kind the format is for: %1 is the
+    // format's name as given to --to ("docx").
+    struct Mismatch
+    {
+        DocumentKind kind;
+        DocumentKind suits;
+        const char *text;
     };
-    return QStringLiteral("%1 cannot be exported as %2, which is for %3")
-        .arg(kindPhrase(kind), format.name, plural.value(format.suits));
+    static constexpr Mismatch mismatches[]{
+        {DocumentKind::Text, DocumentKind::Spreadsheet,
+         QT_TRANSLATE_NOOP("ExportReason", "a text document cannot be exported as %1, which is for spreadsheets")},
+        {DocumentKind::Text, DocumentKind::Presentation,
+         QT_TRANSLATE_NOOP("ExportReason", "a text document cannot be exported as %1, which is for presentations")},
+        {DocumentKind::Spreadsheet, DocumentKind::Text,
+         QT_TRANSLATE_NOOP("ExportReason", "a spreadsheet cannot be exported as %1, which is for text documents")},
+        {DocumentKind::Spreadsheet, DocumentKind::Presentation,
+         QT_TRANSLATE_NOOP("ExportReason", "a spreadsheet cannot be exported as %1, which is for presentations")},
+        {DocumentKind::Presentation, DocumentKind::Text,
+         QT_TRANSLATE_NOOP("ExportReason", "a presentation cannot be exported as %1, which is for text documents")},
+        {DocumentKind::Presentation, DocumentKind::Spreadsheet,
+         QT_TRANSLATE_NOOP("ExportReason", "a presentation cannot be exported as %1, which is for spreadsheets")},
+    };
+    for (const Mismatch &mismatch : mismatches) {
+        if (mismatch.kind == kind && mismatch.suits == format.suits)
+            return QCoreApplication::translate("ExportReason", mismatch.text).arg(format.name);
+    }
+    return {};
 }
 
 } // namespace tavrin

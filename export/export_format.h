@@ -34,11 +34,8 @@ std::optional<ExportFormat> exportFormat(const QString &name);
 // The kind of a document by the suffix of its name; Unknown for a suffix the suite does not know.
 DocumentKind documentKind(const QString &path);
 
-// Why `format` does not suit the document at `path`, or an empty string when it does. A document
-// of unknown kind is left to the engine to judge.
+// Why `format` does not suit the document at `path`, in the user's language, or an empty string
+// when it does. A document of unknown kind is left to the engine to judge.
 QString formatMismatch(const ExportFormat &format, const QString &path);
-
-// "a text document", "a spreadsheet", "a presentation", "a document".
-QString kindPhrase(DocumentKind kind);
 
 } // namespace tavrin

@@ -4,6 +4,7 @@
 #include "engine_command.h"
 #include "result_placement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,20 +77,26 @@ QList<ExportItem> planExport(const QStringList &sources, const ExportFormat &for
         const QString key = identityKey(facts, item.target);
         const QString refusal = replace && facts.replaceRefusal ? facts.replaceRefusal(item.target) : QString();
         if (!facts.isFile(item.source))
-            item.failure = QStringLiteral("no such document");
+            item.failure = QCoreApplication::translate("ExportReason", "no such document");
         else if (const QString damage = facts.contentProblem ? facts.contentProblem(item.source) : QString();
                  !damage.isEmpty())
             item.failure = damage; // never handed to the engine, which would read it as plain text
         else if (const QString mismatch = formatMismatch(format, item.source); !mismatch.isEmpty())
             item.failure = mismatch;
         else if (key == identityKey(facts, item.source))
-            item.failure = QStringLiteral("the result would replace the document itself (%1)").arg(item.target);
+            item.failure =
+                QCoreApplication::translate("ExportReason", "the result would replace the document itself (%1)")
+                    .arg(item.target);
         else if (claimed.contains(key))
-            item.failure = QStringLiteral("%1 is already the result of %2").arg(item.target, claimed.value(key));
+            //: %1 is the result's path, %2 the path of the other document of the batch that writes it
+            item.failure = QCoreApplication::translate("ExportReason", "%1 is already the result of %2")
+                               .arg(item.target, claimed.value(key));
         else if (!replace && facts.exists(item.target))
-            item.failure = QStringLiteral("%1 already exists and was not replaced").arg(item.target);
+            item.failure = QCoreApplication::translate("ExportReason", "%1 already exists and was not replaced")
+                               .arg(item.target);
         else if (!refusal.isEmpty())
-            item.failure = QStringLiteral("%1: %2").arg(item.target, refusal);
+            //: %1 is the result's path, %2 why it may not be replaced ("it is read-only, so it was not replaced")
+            item.failure = QCoreApplication::translate("ExportReason", "%1: %2").arg(item.target, refusal);
         if (item.failure.isEmpty())
             claimed.insert(key, item.source);
         items << item;
@@ -137,22 +144,26 @@ ProducedFile observeProduced(const QString &path)
 QString judgeProduced(const ProducedFile &file, const ExportFormat &format, const RunEnd &run)
 {
     if (!run.started)
-        return QStringLiteral("the engine could not be started");
+        return QCoreApplication::translate("ExportReason", "the engine could not be started");
     if (file.bytes < 0) {
         if (run.cancelled)
-            return QStringLiteral("cancelled");
+            return cancelledReason();
         if (!run.normalExit)
-            return QStringLiteral("the engine stopped unexpectedly");
+            return QCoreApplication::translate("ExportReason", "the engine stopped unexpectedly");
         if (run.exitCode != 0)
-            return QStringLiteral("the engine reported an error (exit status %1)").arg(run.exitCode);
-        return QStringLiteral("the engine could not read it (damaged, or not a document it knows)");
+            return QCoreApplication::translate("ExportReason", "the engine reported an error (exit status %1)")
+                .arg(run.exitCode);
+        return QCoreApplication::translate("ExportReason",
+                                           "the engine could not read it (damaged, or not a document it knows)");
     }
     const bool complete = format.zipContainer
                               ? file.head.startsWith("PK\x03\x04") && file.tail.contains("PK\x05\x06")
                               : file.head.startsWith("%PDF-") && file.tail.contains("%%EOF");
     if (!complete || file.bytes < kMinimumBytes)
-        return run.cancelled ? QStringLiteral("cancelled")
-                             : QStringLiteral("the engine produced an incomplete %1 file").arg(format.name);
+        return run.cancelled ? cancelledReason()
+                             //: %1 is the format's name as given to --to ("pdf", "docx")
+                             : QCoreApplication::translate("ExportReason", "the engine produced an incomplete %1 file")
+                                   .arg(format.name);
     return {};
 }
 

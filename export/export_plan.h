@@ -87,7 +87,8 @@ struct ExportResult
     QString reason;
 };
 
-// "ok <target>" or "failed <source>: <reason>". Pure.
+// "ok <target>" or "failed <source>: <reason>". Pure. Tools read the words "ok" and "failed", which
+// stay as they are in every language; the reason is in the user's language.
 QString resultLine(const ExportResult &result);
 
 // 0 when every document was converted, otherwise 1. Pure.

@@ -2,6 +2,8 @@
 
 #include "export_format.h"
 
+#include <QCoreApplication>
+
 namespace tavrin {
 
 ExportRequest parseExportArguments(const QStringList &arguments)
@@ -26,18 +28,20 @@ ExportRequest parseExportArguments(const QStringList &arguments)
             } else if (i + 1 < arguments.size()) {
                 into = arguments.at(++i);
             } else {
-                request.usageError = QStringLiteral("%1 needs a value").arg(name);
+                //: %1 is a command-line switch ("--to"), which stays as it is
+                request.usageError = QCoreApplication::translate("ExportCommand", "%1 needs a value").arg(name);
                 return false;
             }
             if (into.isEmpty())
-                request.usageError = QStringLiteral("%1 needs a value").arg(name);
+                request.usageError = QCoreApplication::translate("ExportCommand", "%1 needs a value").arg(name);
             return !into.isEmpty();
         };
         if (name == QLatin1String("--to")) {
             if (!value(request.format))
                 return request;
             if (!exportFormat(request.format)) {
-                request.usageError = QStringLiteral("unknown format \"%1\" (one of: %2)")
+                //: %1 is the format given, %2 the list of formats the program knows ("pdf, docx, ...")
+                request.usageError = QCoreApplication::translate("ExportCommand", "unknown format \"%1\" (one of: %2)")
                                          .arg(request.format, exportFormatNames().join(QStringLiteral(", ")));
                 return request;
             }
@@ -51,7 +55,10 @@ ExportRequest parseExportArguments(const QStringList &arguments)
             bool number = false;
             request.timeoutSeconds = seconds.toInt(&number);
             if (!number || request.timeoutSeconds <= 0) {
-                request.usageError = QStringLiteral("--timeout needs a whole number of seconds above 0");
+                //: %1 is the command-line switch, which stays as it is
+                request.usageError =
+                    QCoreApplication::translate("ExportCommand", "%1 needs a whole number of seconds above 0")
+                        .arg(QStringLiteral("--timeout"));
                 return request;
             }
         } else if (argument == QLatin1String("--replace")) {
@@ -61,7 +68,7 @@ ExportRequest parseExportArguments(const QStringList &arguments)
         } else if (argument == QLatin1String("--version")) {
             request.version = true;
         } else {
-            request.usageError = QStringLiteral("unknown option \"%1\"").arg(argument);
+            request.usageError = QCoreApplication::translate("ExportCommand", "unknown option \"%1\"").arg(argument);
             return request;
         }
     }
@@ -79,18 +86,40 @@ bool runsWithoutWindow(const QStringList &arguments)
 
 QString exportUsage()
 {
-    return QStringLiteral(
-               "Usage: TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [--timeout S] [FILE...]\n"
-               "Converts documents with the office engine. Without files, opens the export window.\n"
-               "  --to FORMAT   one of: %1 (with files, pdf when not given)\n"
-               "  --outdir DIR  where the results go (default: beside each document)\n"
-               "  --replace     overwrite existing results (default: such a file fails)\n"
-               "  --timeout S   seconds the engine may take over one document (default: 120)\n"
-               "  --            what follows is a file, even when it begins with a dash\n"
-               "Prints \"ok <target>\" or \"failed <document>: <reason>\" per file. Exit status: 0 when every\n"
-               "file was converted, 1 when any failed, 2 for a usage error; stopped by a signal, 128 plus\n"
-               "its number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).\n")
-        .arg(exportFormatNames().join(QStringLiteral(", ")));
+    // The switches, their values and the words tools read stay as they are; what they do is told in
+    // the user's language. The option column keeps its width.
+    const QString formats = exportFormatNames().join(QStringLiteral(", "));
+    const QStringList lines{
+        //: %1 is the program's command line with its switches, which stay as they are
+        QCoreApplication::translate("ExportCommand", "Usage: %1")
+            .arg(QStringLiteral("TavrinExport [--to FORMAT] [--outdir DIR] [--replace] [--timeout S] [FILE...]")),
+        QCoreApplication::translate("ExportCommand", "Converts documents with the office engine. Without files, opens "
+                                                     "the export window."),
+        QStringLiteral("  --to FORMAT   ")
+            //: What --to FORMAT does; %1 is the list of formats ("pdf, docx, ..."), "pdf" stays as it is
+            + QCoreApplication::translate("ExportCommand", "one of: %1 (with files, pdf when not given)").arg(formats),
+        QStringLiteral("  --outdir DIR  ")
+            //: What --outdir DIR does
+            + QCoreApplication::translate("ExportCommand", "where the results go (default: beside each document)"),
+        QStringLiteral("  --replace     ")
+            //: What --replace does
+            + QCoreApplication::translate("ExportCommand", "overwrite existing results (default: such a file fails)"),
+        QStringLiteral("  --timeout S   ")
+            //: What --timeout S does
+            + QCoreApplication::translate("ExportCommand",
+                                          "seconds the engine may take over one document (default: 120)"),
+        QStringLiteral("  --            ")
+            //: What the switch -- does
+            + QCoreApplication::translate("ExportCommand", "what follows is a file, even when it begins with a dash"),
+        //: %1 and %2 are the lines tools read and stay as they are; keep the lines of this text short
+        QCoreApplication::translate("ExportCommand",
+                                    "Prints \"%1\" or \"%2\" per file. Exit status: 0 when every\n"
+                                    "file was converted, 1 when any failed, 2 for a usage error; stopped by a signal, "
+                                    "128 plus\n"
+                                    "its number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).")
+            .arg(QStringLiteral("ok <target>"), QStringLiteral("failed <document>: <reason>")),
+    };
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace tavrin

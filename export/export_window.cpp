@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -39,15 +40,15 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    auto *title = new QLabel(QStringLiteral("Export documents"), central);
+    auto *title = new QLabel(tr("Export documents"), central);
     title->setObjectName(QStringLiteral("AppTitle"));
     layout->addWidget(title);
-    auto *tag = new QLabel(QStringLiteral("Choose or drop documents, pick a format and where the results go."), central);
+    auto *tag = new QLabel(tr("Choose or drop documents, pick a format and where the results go."), central);
     tag->setObjectName(QStringLiteral("AppTag"));
     layout->addWidget(tag);
 
     m_documents = new DocumentList(central);
-    m_documents->setAccessibleName(QStringLiteral("Documents to export"));
+    m_documents->setAccessibleName(tr("Documents to export"));
     layout->addWidget(m_documents, 2);
 
     const DocumentButtons listButtons = addDocumentButtons(layout, central, commands.addDocuments);
@@ -56,58 +57,63 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
 
     auto *form = new QFormLayout;
     m_format = new QComboBox(central);
-    m_format->setAccessibleName(QStringLiteral("Format"));
-    m_format->view()->setAccessibleName(QStringLiteral("Formats"));
-    m_format->addItem(QStringLiteral("Choose a format"), QString());
+    //: The name screen readers give the list of formats
+    m_format->setAccessibleName(tr("Format"));
+    m_format->view()->setAccessibleName(tr("Formats"));
+    m_format->addItem(tr("Choose a format"), QString());
+    // The formats by their names ("PDF", "DOCX"), the same in every language.
     for (const QString &name : exportFormatNames())
         m_format->addItem(name.toUpper(), name);
     m_format->setCurrentIndex(std::max(0, m_format->findData(format)));
-    auto *formatLabel = new QLabel(QStringLiteral("&Format:"), central);
+    auto *formatLabel = new QLabel(tr("&Format:"), central);
     formatLabel->setBuddy(m_format);
     form->addRow(formatLabel, m_format);
 
     auto *folderRow = new QHBoxLayout;
     m_folder = new QLineEdit(central);
-    m_folder->setAccessibleName(QStringLiteral("Target folder"));
-    m_folder->setPlaceholderText(QStringLiteral("Beside each document"));
-    m_chooseFolder = companionAction(this, "exportChooseFolder", QStringLiteral("Choose..."),
-                                     QStringLiteral("Choose the folder the results go to"));
-    QPushButton *chooseFolder =
-        actionButton(m_chooseFolder, QStringLiteral("Choose..."), QStringLiteral("Choose target folder"), central);
+    m_folder->setAccessibleName(tr("Target folder"));
+    //: Where the results go when no target folder is given
+    m_folder->setPlaceholderText(tr("Beside each document"));
+    //: Button that chooses the target folder
+    m_chooseFolder = companionAction(this, "exportChooseFolder", tr("Choose..."),
+                                     tr("Choose the folder the results go to"));
+    //: Button that chooses the target folder
+    QPushButton *chooseFolder = actionButton(m_chooseFolder, tr("Choose..."), tr("Choose target folder"), central);
     chooseFolder->setProperty("flat", true);
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(chooseFolder);
-    auto *folderLabel = new QLabel(QStringLiteral("&Target folder:"), central);
+    auto *folderLabel = new QLabel(tr("&Target folder:"), central);
     folderLabel->setBuddy(m_folder);
     form->addRow(folderLabel, folderRow);
 
-    m_replace = new QCheckBox(QStringLiteral("&Replace existing files"), central);
-    m_replace->setAccessibleName(QStringLiteral("Replace existing files"));
+    m_replace = new QCheckBox(tr("&Replace existing files"), central);
+    m_replace->setAccessibleName(tr("Replace existing files"));
     form->addRow(QString(), m_replace);
     layout->addLayout(form);
 
     auto *actions = new QHBoxLayout;
     m_progress = new QProgressBar(central);
-    m_progress->setAccessibleName(QStringLiteral("Export progress"));
+    m_progress->setAccessibleName(tr("Export progress"));
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
-    m_export = companionAction(this, "exportStart", QStringLiteral("&Export"),
-                               QStringLiteral("Convert the documents into the chosen format"));
-    m_cancel = companionAction(this, "exportCancel", QStringLiteral("&Cancel"),
-                               QStringLiteral("Stop after the document being converted now"));
-    QPushButton *cancel = actionButton(m_cancel, QStringLiteral("&Cancel"), QStringLiteral("Cancel export"), central);
+    //: Button that starts the export
+    m_export = companionAction(this, "exportStart", tr("&Export"), tr("Convert the documents into the chosen format"));
+    //: Button that stops the export
+    m_cancel = companionAction(this, "exportCancel", tr("&Cancel"), tr("Stop after the document being converted now"));
+    //: Button that stops the export
+    QPushButton *cancel = actionButton(m_cancel, tr("&Cancel"), tr("Cancel export"), central);
     cancel->setProperty("flat", true);
     actions->addWidget(m_progress, 1);
-    actions->addWidget(actionButton(m_export, QStringLiteral("&Export"), QStringLiteral("Export"), central));
+    actions->addWidget(actionButton(m_export, tr("&Export"), tr("Export", "button that starts the export"), central));
     actions->addWidget(cancel);
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
     m_results->setFocusPolicy(Qt::StrongFocus);
-    m_results->setAccessibleName(QStringLiteral("Export results"));
+    m_results->setAccessibleName(tr("Export results"));
     layout->addWidget(m_results, 1);
     m_summary = new QLabel(central);
-    m_summary->setAccessibleName(QStringLiteral("Export summary"));
+    m_summary->setAccessibleName(tr("Export summary"));
     layout->addWidget(m_summary);
     setCentralWidget(central);
     styleCompanionWindow(this);
@@ -124,7 +130,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
         if (m_job) {
             m_job->cancel();
             m_cancel->setEnabled(false);
-            m_summary->setText(QStringLiteral("Stopping after the current document..."));
+            m_summary->setText(tr("Stopping after the current document..."));
         }
     });
     updateControls();
@@ -165,16 +171,18 @@ void ExportWindow::closeEvent(QCloseEvent *event)
 
 void ExportWindow::chooseDocuments()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add Documents"), QString(),
-        QStringLiteral("Documents (*.odt *.docx *.doc *.rtf *.txt *.ods *.xlsx *.xls *.csv *.odp *.pptx *.ppt);;"
-                       "All files (*)"));
+    //: A file-dialog filter; %1 is the list of file patterns
+    const QString documents = tr("Documents (%1)")
+                                  .arg(QStringLiteral("*.odt *.docx *.doc *.rtf *.txt *.ods *.xlsx *.xls *.csv *.odp "
+                                                      "*.pptx *.ppt"));
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Add Documents"), QString(),
+                                                            documents + QStringLiteral(";;") + tr("All files (*)"));
     addDocuments(paths);
 }
 
 void ExportWindow::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Target Folder"), m_folder->text());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Target Folder"), m_folder->text());
     if (!folder.isEmpty())
         m_folder->setText(folder);
 }
@@ -189,7 +197,7 @@ void ExportWindow::startExport()
     if (m_soffice.isEmpty()) {
         for (ExportItem &item : items) {
             if (item.failure.isEmpty())
-                item.failure = QStringLiteral("no office engine was found; reinstall the suite to repair it");
+                item.failure = tr("no office engine was found; reinstall the suite to repair it");
         }
     }
     m_results->clear();
@@ -207,10 +215,17 @@ void ExportWindow::startExport()
 
 void ExportWindow::onDocumentDone(const ExportResult &result)
 {
-    const QString text = result.ok ? QStringLiteral("Done: %1").arg(result.target)
-                         : result.cancelled
-                             ? QStringLiteral("Cancelled: %1").arg(result.source)
-                             : QStringLiteral("Failed: %1: %2").arg(result.source, result.reason);
+    QString text;
+    if (result.ok) {
+        //: %1 is the path of the result
+        text = tr("Done: %1").arg(result.target);
+    } else if (result.cancelled) {
+        //: %1 is the path of the document
+        text = tr("Cancelled: %1").arg(result.source);
+    } else {
+        //: %1 is the path of the document, %2 why it has no result
+        text = tr("Failed: %1: %2").arg(result.source, result.reason);
+    }
     m_results->addItem(text);
 }
 
@@ -222,7 +237,9 @@ void ExportWindow::onBatchFinished()
     m_job->deleteLater();
     m_job = nullptr;
     const auto converted = std::count_if(results.cbegin(), results.cend(), [](const ExportResult &r) { return r.ok; });
-    m_summary->setText(QStringLiteral("%1 of %2 documents exported.").arg(converted).arg(results.size()));
+    //: %1 documents of all %n were exported
+    m_summary->setText(tr("%1 of %Ln document(s) exported.", nullptr, int(results.size()))
+                           .arg(QLocale().toString(qlonglong(converted))));
     updateControls();
     emit batchFinished();
 }

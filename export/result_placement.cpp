@@ -2,6 +2,7 @@
 
 #include "file_move.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,13 @@ bool isReadOnly(const QFileInfo &info)
     return !info.isWritable() || !(info.permissions() & anyWrite);
 }
 
+QString existsReason()
+{
+    //: %1 is the command-line switch, which stays as it is
+    return QCoreApplication::translate("ExportReason", "it exists; use %1 to overwrite it")
+        .arg(QStringLiteral("--replace"));
+}
+
 // Copies `produced` into the open `staged` file; empty on success, otherwise the reason.
 QString copyInto(const QString &produced, QFile &staged, const WorkControl &control)
 {
@@ -27,7 +35,7 @@ QString copyInto(const QString &produced, QFile &staged, const WorkControl &cont
     const qint64 size = in.size();
     while (!in.atEnd()) {
         if (control.stopped())
-            return QStringLiteral("cancelled");
+            return cancelledReason();
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
             return in.errorString();
@@ -42,17 +50,24 @@ QString copyInto(const QString &produced, QFile &staged, const WorkControl &cont
 
 } // namespace
 
+QString cancelledReason()
+{
+    //: Why a document has no result: the user or the system stopped the export
+    return QCoreApplication::translate("ExportReason", "cancelled");
+}
+
 QString replaceRefusal(const QString &target)
 {
     const QFileInfo info(target);
     if (info.isSymLink())
-        return QStringLiteral("it is a link to another file, and links are never written through");
+        return QCoreApplication::translate("ExportReason",
+                                           "it is a link to another file, and links are never written through");
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return QStringLiteral("it is not a file");
+        return QCoreApplication::translate("ExportReason", "it is not a file");
     if (isReadOnly(info))
-        return QStringLiteral("it is read-only, so it was not replaced");
+        return QCoreApplication::translate("ExportReason", "it is read-only, so it was not replaced");
     return {};
 }
 
@@ -60,11 +75,11 @@ QString placeResult(const QString &produced, const QString &target, bool replace
 {
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("its folder could not be made");
+        return QCoreApplication::translate("ExportReason", "its folder could not be made");
     if (const QString refusal = replaceRefusal(target); !refusal.isEmpty())
         return refusal;
     if (!replace && info.exists())
-        return QStringLiteral("it exists; use --replace to overwrite it");
+        return existsReason();
 
     // A hidden name in the target's own folder: the last step is then a rename on one file system.
     // The temporary file only reserves the name; its handle is let go before anything is moved
@@ -107,15 +122,17 @@ QString placeResult(const QString &produced, const QString &target, bool replace
         if (failure.isEmpty()) {
             const platform::FileMove placing = platform::moveReplacing(stagedPath, target);
             if (placing.result != platform::FileMove::Result::Moved)
-                failure = placing.error.isEmpty() ? QStringLiteral("it is on another file system than its staged copy")
-                                                  : placing.error;
+                failure = placing.error.isEmpty()
+                              ? QCoreApplication::translate("ExportReason",
+                                                            "it is on another file system than its staged copy")
+                              : placing.error;
         }
     } else {
         // Refuses a target that appeared meanwhile, in the same step as the rename.
         QFile file(stagedPath);
         if (!file.rename(target))
             failure = QFileInfo::exists(target) || QFileInfo(target).isSymLink()
-                          ? QStringLiteral("it exists; use --replace to overwrite it")
+                          ? existsReason()
                           : file.errorString();
     }
     if (!failure.isEmpty())

@@ -3,6 +3,7 @@
 #include "engine_profile.h"
 #include "recent_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,7 +18,9 @@ ProfileReset resetSuiteEngineProfile(const QString &applicationDir)
                                             now, QFileInfo::exists(profileAsideName(profile.root, now)));
     if (reset.kind == ProfileReset::Kind::Rename && !QDir().rename(profile.root, reset.asidePath))
         reset = {ProfileReset::Kind::Refuse, {},
-                 QStringLiteral("The engine profile could not be renamed to %1; it was left as it is.")
+                 //: %1 is the folder the profile was to be kept aside as
+                 QCoreApplication::translate("ProfileReset",
+                                             "The engine profile could not be renamed to %1; it was left as it is.")
                      .arg(reset.asidePath)};
     return reset;
 }

@@ -10,7 +10,9 @@ CompanionIdentity settingsIdentity()
 {
     return {QStringLiteral("TAVRIN Settings"), QStringLiteral("TAVRIN Settings"),
             QStringLiteral(":/icons/tavrin-settings.png"),
-            QStringLiteral("Shows the office engine the suite uses and looks after the suite's own data.")};
+            //: One line of the about box
+            QCoreApplication::translate("SettingsProgram", "Shows the office engine the suite uses and looks after "
+                                                           "the suite's own data.")};
 }
 
 int runSettingsProgram(int argc, char **argv)

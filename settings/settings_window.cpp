@@ -42,7 +42,8 @@ QLabel *valueLabel(const QString &accessibleName, QWidget *parent)
     label->setFocusPolicy(Qt::StrongFocus);
     label->setWordWrap(true);
     label->setStyleSheet(look::focusableValueSheet());
-    auto *copy = new QAction(QStringLiteral("Copy"), label);
+    //: Command that copies a shown value (a path) to the clipboard
+    auto *copy = new QAction(QCoreApplication::translate("tavrin::SettingsWindow", "Copy"), label);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     label->addAction(copy);
@@ -63,48 +64,51 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    auto *title = new QLabel(QStringLiteral("Suite settings"), central);
+    auto *title = new QLabel(tr("Suite settings"), central);
     title->setObjectName(QStringLiteral("AppTitle"));
     layout->addWidget(title);
 
-    auto *engineBox = new QGroupBox(QStringLiteral("Office engine"), central);
+    auto *engineBox = new QGroupBox(tr("Office engine"), central);
     auto *engineForm = new QFormLayout(engineBox);
-    m_enginePath = valueLabel(QStringLiteral("Engine program"), engineBox);
-    m_engineSource = valueLabel(QStringLiteral("Where the engine was found"), engineBox);
-    engineForm->addRow(QStringLiteral("Program:"), m_enginePath);
-    engineForm->addRow(QStringLiteral("Found by:"), m_engineSource);
-    QAction *reset = companionAction(this, "settingsResetProfile", QStringLiteral("&Reset Engine Profile..."),
-                                     QStringLiteral("Set the suite's engine profile back to how it was installed"));
-    engineForm->addRow(QString(), actionButton(reset, QStringLiteral("&Reset Engine Profile..."),
-                                               QStringLiteral("Reset engine profile"), engineBox));
+    m_enginePath = valueLabel(tr("Engine program"), engineBox);
+    m_engineSource = valueLabel(tr("Where the engine was found"), engineBox);
+    //: The engine's program file
+    engineForm->addRow(tr("Program:"), m_enginePath);
+    //: How the engine was found, e.g. "the TAVRIN_SOFFICE environment variable"
+    engineForm->addRow(tr("Found by:"), m_engineSource);
+    QAction *reset = companionAction(this, "settingsResetProfile", tr("&Reset Engine Profile..."),
+                                     tr("Set the suite's engine profile back to how it was installed"));
+    engineForm->addRow(QString(),
+                       actionButton(reset, tr("&Reset Engine Profile..."), tr("Reset engine profile"), engineBox));
     auto *aheadSwitches = new EngineAheadSwitches(applicationDir, engineBox);
-    engineForm->addRow(QStringLiteral("Start-up:"), aheadSwitches);
+    //: When the engine starts
+    engineForm->addRow(tr("Start-up:"), aheadSwitches);
     layout->addWidget(engineBox);
 
-    auto *dataBox = new QGroupBox(QStringLiteral("Data"), central);
+    //: Heading of the suite's own data: its folder, launch log and recent lists
+    auto *dataBox = new QGroupBox(tr("Data"), central);
     auto *dataForm = new QFormLayout(dataBox);
-    m_dataFolder = valueLabel(QStringLiteral("Data folder"), dataBox);
-    dataForm->addRow(QStringLiteral("Data folder:"), m_dataFolder);
+    m_dataFolder = valueLabel(tr("Data folder"), dataBox);
+    dataForm->addRow(tr("Data folder:"), m_dataFolder);
     auto *openButtons = new QHBoxLayout;
-    QAction *openFolder = companionAction(this, "settingsOpenDataFolder", QStringLiteral("Open &Data Folder"),
-                                          QStringLiteral("Show the suite's data folder in the file manager"));
-    m_openLog = companionAction(this, "settingsOpenLaunchLog", QStringLiteral("Open &Launch Log"),
-                                QStringLiteral("Open the log of what the home window started"));
-    openButtons->addWidget(
-        actionButton(openFolder, QStringLiteral("Open &Data Folder"), QStringLiteral("Open data folder"), dataBox));
-    openButtons->addWidget(
-        actionButton(m_openLog, QStringLiteral("Open &Launch Log"), QStringLiteral("Open launch log"), dataBox));
+    QAction *openFolder = companionAction(this, "settingsOpenDataFolder", tr("Open &Data Folder"),
+                                          tr("Show the suite's data folder in the file manager"));
+    m_openLog = companionAction(this, "settingsOpenLaunchLog", tr("Open &Launch Log"),
+                                tr("Open the log of what the home window started"));
+    openButtons->addWidget(actionButton(openFolder, tr("Open &Data Folder"), tr("Open data folder"), dataBox));
+    openButtons->addWidget(actionButton(m_openLog, tr("Open &Launch Log"), tr("Open launch log"), dataBox));
     openButtons->addStretch(1);
     dataForm->addRow(QString(), openButtons);
-    m_clearRecent = companionAction(this, "settingsClearRecent", QStringLiteral("&Clear Recent Documents..."),
-                                           QStringLiteral("Empty the recent documents lists of the three editions"));
-    dataForm->addRow(QString(), actionButton(m_clearRecent, QStringLiteral("&Clear Recent Documents..."),
-                                             QStringLiteral("Clear recent documents of Write, Sheets and Present"),
-                                             dataBox));
+    m_clearRecent = companionAction(this, "settingsClearRecent", tr("&Clear Recent Documents..."),
+                                    tr("Empty the recent documents lists of the three editions"));
+    //: The screen readers' name of the button; Write, Sheets and Present are the editions' names
+    const QString clearRecentName = tr("Clear recent documents of Write, Sheets and Present");
+    dataForm->addRow(QString(),
+                     actionButton(m_clearRecent, tr("&Clear Recent Documents..."), clearRecentName, dataBox));
     layout->addWidget(dataBox);
 
     m_status = new QLabel(central);
-    m_status->setAccessibleName(QStringLiteral("Settings status"));
+    m_status->setAccessibleName(tr("Settings status"));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
     layout->addStretch(1);
@@ -114,11 +118,11 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     connect(openFolder, &QAction::triggered, this, [this] {
         QDir().mkpath(suiteDataFolder());
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(suiteDataFolder())))
-            m_status->setText(QStringLiteral("The data folder could not be opened: %1").arg(suiteDataFolder()));
+            m_status->setText(tr("The data folder could not be opened: %1").arg(suiteDataFolder()));
     });
     connect(m_openLog, &QAction::triggered, this, [this] {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(launchLogPath())))
-            m_status->setText(QStringLiteral("The launch log could not be opened: %1").arg(launchLogPath()));
+            m_status->setText(tr("The launch log could not be opened: %1").arg(launchLogPath()));
     });
     connect(reset, &QAction::triggered, this, &SettingsWindow::resetProfile);
     connect(aheadSwitches, &EngineAheadSwitches::problem, m_status, &QLabel::setText);
@@ -130,49 +134,51 @@ void SettingsWindow::refresh()
 {
     // Exactly what every program's engine session finds, and from which source.
     const Tavrin::EngineFinding engine = EngineSession::installed().finding();
-    m_enginePath->setText(engine.path.isEmpty() ? QStringLiteral("Not found") : QDir::toNativeSeparators(engine.path));
+    //: In place of the engine program's path when no engine was found
+    m_enginePath->setText(engine.path.isEmpty() ? tr("Not found") : QDir::toNativeSeparators(engine.path));
     m_engineSource->setText(engine.foundBy);
     m_dataFolder->setText(QDir::toNativeSeparators(suiteDataFolder()));
     const bool logExists = QFileInfo::exists(launchLogPath());
     m_openLog->setEnabled(logExists);
-    m_openLog->setToolTip(logExists ? QString() : QStringLiteral("The launcher has not written a launch log yet."));
+    m_openLog->setToolTip(logExists ? QString() : tr("The launcher has not written a launch log yet."));
 }
 
 void SettingsWindow::resetProfile()
 {
     const auto answer = look::askYesNo(
-        this, QStringLiteral("Reset Engine Profile"),
-        QStringLiteral("Reset the engine profile? Your engine settings start afresh at the next start of a "
-                       "document; the old profile is kept aside, not deleted."),
+        this, tr("Reset Engine Profile"),
+        tr("Reset the engine profile? Your engine settings start afresh at the next start of a document; the old "
+           "profile is kept aside, not deleted."),
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
     const ProfileReset reset = resetSuiteEngineProfile(m_applicationDir);
     m_status->setText(reset.message);
-    QMessageBox::information(this, QStringLiteral("Reset Engine Profile"), reset.message);
+    QMessageBox::information(this, tr("Reset Engine Profile"), reset.message);
 }
 
 void SettingsWindow::clearRecentLists()
 {
     const auto answer = look::askYesNo(
-        this, QStringLiteral("Clear Recent Documents"),
-        QStringLiteral("Clear the lists of recent documents of Tavrin Write, Tavrin Sheets and Tavrin Present? "
-                       "The documents themselves are not touched."),
+        this, tr("Clear Recent Documents"),
+        //: %1, %2 and %3 are the editions' names
+        tr("Clear the lists of recent documents of %1, %2 and %3? The documents themselves are not touched.")
+            .arg(QStringLiteral("Tavrin Write"), QStringLiteral("Tavrin Sheets"), QStringLiteral("Tavrin Present")),
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;
     // An edition holding its list makes the clear wait for it: that wait happens on a worker, so
     // the window stays responsive, and the command is off until the answer is in.
     m_clearRecent->setEnabled(false);
-    m_status->setText(QStringLiteral("Clearing the recent document lists\u2026"));
+    m_status->setText(tr("Clearing the recent document lists\u2026"));
     auto *watcher = new QFutureWatcher<bool>(this);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher] {
         watcher->deleteLater();
         m_clearRecent->setEnabled(true);
         m_status->setText(watcher->result()
-                              ? QStringLiteral("The recent document lists were cleared.")
-                              : QStringLiteral("A recent document list could not be cleared; an edition may be busy "
-                                               "with it. Try again."));
+                              ? tr("The recent document lists were cleared.")
+                              : tr("A recent document list could not be cleared; an edition may be busy with it. "
+                                   "Try again."));
     });
     watcher->setFuture(QtConcurrent::run(clearEditionRecentLists));
 }
