@@ -45,6 +45,9 @@ install(TARGETS ${TAVRIN_PROGRAMS} RUNTIME DESTINATION ${TAVRIN_APP_DIR})
 install(FILES ${TAVRIN_SEED} DESTINATION ${TAVRIN_APP_DIR}/branding/user-profile/user)
 install(DIRECTORY DESTINATION ${TAVRIN_APP_DIR}/modules)
 install(FILES ${TAVRIN_TEMPLATES} DESTINATION ${TAVRIN_APP_DIR}/templates)
+# The suite's translations and Qt's for the same languages; test-only languages ("x-…") stay behind.
+install(DIRECTORY ${TAVRIN_TRANSLATIONS_DIR}/ DESTINATION ${TAVRIN_APP_DIR}/translations
+        FILES_MATCHING PATTERN "*.qm" PATTERN "tavrin_x-*" EXCLUDE)
 
 if(NOT WIN32)
     # Links in bin/: the programs resolve their own folder through /proc/self/exe, so they find

@@ -8,7 +8,7 @@ namespace tavrin {
 
 QString EngineAheadSettings::filePath()
 {
-    return suiteDataFolder() + QStringLiteral("/suite-settings.ini");
+    return suiteSettingsPath();
 }
 
 EngineAheadSettings EngineAheadSettings::load()

@@ -22,4 +22,9 @@ QString launchLogPath()
     return suiteDataFolder() + QStringLiteral("/launch.log");
 }
 
+QString suiteSettingsPath()
+{
+    return suiteDataFolder() + QStringLiteral("/suite-settings.ini");
+}
+
 } // namespace tavrin

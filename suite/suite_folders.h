@@ -13,4 +13,7 @@ QString suiteDataFolder();
 // The launch log in the suite's data folder: "launch.log", rolled over to "launch.log.1".
 QString launchLogPath();
 
+// The suite's settings in its data folder, shared by every program: "suite-settings.ini".
+QString suiteSettingsPath();
+
 } // namespace tavrin

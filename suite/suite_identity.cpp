@@ -1,5 +1,7 @@
 #include "suite_identity.h"
 
+#include "suite_language.h"
+
 #include <QCoreApplication>
 
 namespace tavrin {
@@ -50,6 +52,7 @@ void applySuiteIdentity(const QString &applicationName)
     QCoreApplication::setOrganizationDomain(suiteOrganizationDomain());
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(suiteVersion());
+    applySuiteLanguage(QCoreApplication::applicationDirPath());
 }
 
 } // namespace tavrin

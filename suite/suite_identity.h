@@ -25,7 +25,8 @@ SuiteEdition presentEdition();
 // Write, Sheets, Present.
 QList<SuiteEdition> suiteEditions();
 
-// Organization, domain, version and `applicationName` on the running application.
+// Organization, domain, version and `applicationName` on the running application, and the
+// suite's language (see suite_language.h) loaded into it.
 void applySuiteIdentity(const QString &applicationName);
 
 } // namespace tavrin

@@ -1,0 +1,192 @@
+#include "suite_language.h"
+
+#include "suite_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace tavrin {
+
+namespace {
+
+const char *const layoutDirectionEntry =
+    //: Not a text to show: "LTR" for a language written left to right, "RTL" for one written right to left.
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+QString languageKey()
+{
+    return QStringLiteral("language");
+}
+
+QString primaryLanguage(const QString &tag)
+{
+    return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+// The available tag that `wanted` names: the same tag, or the same language ("de-CH" is "de").
+QString matchLanguage(const QString &wanted, const QStringList &available)
+{
+    if (wanted.isEmpty())
+        return {};
+    for (const QString &tag : available) {
+        if (tag.compare(wanted, Qt::CaseInsensitive) == 0)
+            return tag;
+    }
+    const QString language = primaryLanguage(wanted);
+    for (const QString &tag : available) {
+        if (tag.compare(language, Qt::CaseInsensitive) == 0)
+            return tag;
+    }
+    return {};
+}
+
+QString translatorName()
+{
+    return QStringLiteral("tavrinTranslation");
+}
+
+bool loadTranslation(const QString &file)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    translator->setObjectName(translatorName());
+    if (translator->load(file) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+QList<SuiteLanguage> suiteLanguages()
+{
+    return {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Espa\u00F1ol")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Fran\u00E7ais")},
+        {QStringLiteral("ar"), QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629")},
+    };
+}
+
+QString nativeLanguageName(const QString &tag)
+{
+    for (const SuiteLanguage &language : suiteLanguages()) {
+        if (language.tag == tag)
+            return language.nativeName;
+    }
+    return tag;
+}
+
+QString translationsFolder(const QString &applicationDir)
+{
+    return applicationDir + QStringLiteral("/translations");
+}
+
+QStringList availableLanguages(const QString &folder)
+{
+    QStringList tags{QStringLiteral("en")};
+    const QStringList files = QDir(folder).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString tag = file.mid(7, file.size() - 7 - 3);
+        if (!tag.isEmpty() && !tags.contains(tag))
+            tags.append(tag);
+    }
+    return tags;
+}
+
+QString languageSetting()
+{
+    const QSettings store(suiteSettingsPath(), QSettings::IniFormat);
+    return store.value(languageKey()).toString().trimmed();
+}
+
+bool saveLanguageSetting(const QString &tag)
+{
+    QSettings store(suiteSettingsPath(), QSettings::IniFormat);
+    if (tag.isEmpty())
+        store.remove(languageKey());
+    else
+        store.setValue(languageKey(), tag);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+QString chooseLanguage(const QString &setting, const QStringList &uiLanguages, const QStringList &available)
+{
+    const QString chosen = matchLanguage(setting, available);
+    if (!chosen.isEmpty())
+        return chosen;
+    for (const QString &wanted : uiLanguages) {
+        const QString desktop = matchLanguage(wanted, available);
+        if (!desktop.isEmpty())
+            return desktop;
+    }
+    return QStringLiteral("en");
+}
+
+QString currentSuiteLanguage()
+{
+    const QString language = primaryLanguage(QLocale().bcp47Name());
+    for (const SuiteLanguage &known : suiteLanguages()) {
+        if (known.tag == language)
+            return language;
+    }
+    return QStringLiteral("en");
+}
+
+QString applySuiteLanguage(const QString &applicationDir)
+{
+    Q_UNUSED(layoutDirectionEntry)
+    const QString folder = translationsFolder(applicationDir);
+    const QString tag =
+        chooseLanguage(languageSetting(), QLocale::system().uiLanguages(), availableLanguages(folder));
+    // Applied again (a test choosing another language), the earlier translations go first.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        const auto earlier = app->findChildren<QTranslator *>(translatorName(), Qt::FindDirectChildrenOnly);
+        for (QTranslator *translator : earlier) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    // The translator installed last is asked first: English plural forms under everything else.
+    loadTranslation(QStringLiteral(":/i18n/tavrin_en.qm"));
+    if (tag != QLatin1String("en")) {
+        const QString qtFile = QStringLiteral("/qtbase_%1.qm").arg(tag);
+        if (!loadTranslation(folder + qtFile))
+            loadTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + qtFile);
+        loadTranslation(folder + QStringLiteral("/tavrin_%1.qm").arg(tag));
+    }
+    // Dates and numbers in the chosen language; the desktop's own locale when it speaks it already,
+    // so that an English desktop in Britain keeps its dates.
+    const QLocale locale(tag);
+    const bool desktopSpeaksIt = locale.language() == QLocale::C || locale.language() == QLocale::system().language();
+    QLocale::setDefault(desktopSpeaksIt ? QLocale::system() : locale);
+    return tag;
+}
+
+QString engineLanguage(const QString &tag)
+{
+    const QString language = primaryLanguage(tag);
+    if (language.isEmpty() || language == QLatin1String("en") || language.startsWith(QLatin1String("x")))
+        return QStringLiteral("en-US");
+    return language;
+}
+
+bool engineSpeaks(const QString &enginePath, const QString &tag)
+{
+    const QString language = engineLanguage(tag);
+    if (language == QLatin1String("en-US"))
+        return true;
+    // The engine keeps each interface language's texts in "resource/<language>" beside its program.
+    const QFileInfo program(QFileInfo(enginePath).canonicalFilePath());
+    if (!program.exists())
+        return false;
+    return QFileInfo(program.absolutePath() + QStringLiteral("/resource/") + language).isDir();
+}
+
+} // namespace tavrin
