@@ -4,6 +4,7 @@
 #include "home_action_set.h"
 #include "section_title.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,10 @@ void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions)
         QString label;
         QString key;
     };
-    column->addWidget(sectionTitle(QStringLiteral("Export Options")));
+    column->addWidget(sectionTitle(QCoreApplication::translate("HomeScreen", "Export Options")));
     const QA exportOptions[] = {
-        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf")},
-        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
+        {QCoreApplication::translate("HomeScreen", "Export to PDF"), QStringLiteral("export_pdf")},
+        {QCoreApplication::translate("HomeScreen", "Export to DOCX"), QStringLiteral("export_docx")},
     };
     for (const QA &option : exportOptions) {
         auto *button = new QPushButton(option.label);

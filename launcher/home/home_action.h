@@ -37,14 +37,14 @@ struct HomeCommand
 {
     QString key;        // what homeAction() carries out
     QString objectName; // the action's name, by which it is found
-    QString text;       // plain words
+    QString text;       // plain words, in the user's language
     look::Pictograph pictograph; // drawn on its icon
-    QString statusTip;
+    QString statusTip;  // in the user's language
     // The window-wide shortcut; only the ones the help box names, so the keyboard stays as it was.
     QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
 };
 
-// Every command, each key once.
+// Every command, each key once, its words translated when this is called.
 QList<HomeCommand> homeCommands();
 
 // The module that opens a document chosen in the open dialog, by the text after the last dot of
@@ -55,6 +55,7 @@ QString moduleForDocument(const QString &path);
 // window accepts when documents are dropped on it.
 QStringList documentSuffixes();
 
+// The texts of the about and help boxes, in the user's language.
 QString aboutText();
 QString helpText();
 

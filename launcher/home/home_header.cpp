@@ -3,6 +3,7 @@
 #include "look_palette.h"
 #include "section_title.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -71,20 +72,26 @@ void buildHomeHeader(QVBoxLayout *root)
     if (!logoImage.isNull())
         logo->setPixmap(QPixmap::fromImage(logoImage));
     logo->setFixedHeight(96);
-    logo->setAccessibleName(QStringLiteral("TAVRIN Meridel logo"));
+    //: Accessible name of the header's logo; %1 is the suite's name
+    logo->setAccessibleName(
+        QCoreApplication::translate("HomeScreen", "%1 logo").arg(QStringLiteral("TAVRIN Meridel")));
     headerRow->addStretch();
 
     auto *titleColumn = new QVBoxLayout;
     titleColumn->setSpacing(2);
     headerRow->addLayout(titleColumn);
-    auto *suiteTitle = new QLabel(QStringLiteral("Office Productivity Suite"));
+    auto *suiteTitle = new QLabel(QCoreApplication::translate("HomeScreen", "Office Productivity Suite"));
     titleColumn->addWidget(suiteTitle);
     setFontSize(suiteTitle, 16, true);
-    auto *tagline = new QLabel(QStringLiteral("Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  Fill & Sign  "
-                                              "\u2022  Print  \u2022  Export"));
+    //: The header's tagline: the suite's verbs, two spaces either side of each dot
+    auto *tagline = new QLabel(QCoreApplication::translate("HomeScreen",
+                                                           "Create  \u2022  Edit  \u2022  Dictate  \u2022  Record  \u2022  "
+                                                           "Fill & Sign  \u2022  Print  \u2022  Export"));
     titleColumn->addWidget(tagline);
     tagline->setObjectName(QStringLiteral("homeTagline"));
-    tagline->setAccessibleName(QStringLiteral("Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
+    //: The header's tagline as a screen reader reads it
+    tagline->setAccessibleName(
+        QCoreApplication::translate("HomeScreen", "Create, Edit, Dictate, Record, Fill & Sign, Print, Export"));
     setFontSize(tagline, 10, false);
 
     auto *goldRule = new QFrame;

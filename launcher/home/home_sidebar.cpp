@@ -7,6 +7,7 @@
 #include "plain_label.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 
@@ -19,26 +20,34 @@ QListWidget *buildHomeSidebar(QHBoxLayout *body, const HomeActionSet &actions)
         QString label;
         QString key;
     };
+    // The words of the home screen's commands, in the user's language.
     const SItem sidebarItems[] = {
-        {QStringLiteral("Home"), QStringLiteral("home")},
-        {QStringLiteral("New"), QStringLiteral("new")},
-        {QStringLiteral("Open"), QStringLiteral("open")},
-        {QStringLiteral("Recent Files"), QStringLiteral("recent")},
+        //: The sidebar's entry for the home screen itself
+        {QCoreApplication::translate("HomeScreen", "Home"), QStringLiteral("home")},
+        //: Command that starts a new document
+        {QCoreApplication::translate("HomeScreen", "New"), QStringLiteral("new")},
+        //: Command that opens a document
+        {QCoreApplication::translate("HomeScreen", "Open"), QStringLiteral("open")},
+        {QCoreApplication::translate("HomeScreen", "Recent Files"), QStringLiteral("recent")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("Print"), QStringLiteral("print")},
-        {QStringLiteral("Export to PDF"), QStringLiteral("export_pdf")},
-        {QStringLiteral("Export to DOCX"), QStringLiteral("export_docx")},
+        //: Command that prints documents
+        {QCoreApplication::translate("HomeScreen", "Print"), QStringLiteral("print")},
+        {QCoreApplication::translate("HomeScreen", "Export to PDF"), QStringLiteral("export_pdf")},
+        {QCoreApplication::translate("HomeScreen", "Export to DOCX"), QStringLiteral("export_docx")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("Settings"), QStringLiteral("settings")},
-        {QStringLiteral("Help"), QStringLiteral("help")},
-        {QStringLiteral("About TAVRIN"), QStringLiteral("about")},
+        {QCoreApplication::translate("HomeScreen", "Settings"), QStringLiteral("settings")},
+        {QCoreApplication::translate("HomeScreen", "Help"), QStringLiteral("help")},
+        //: %1 is the suite's brand or full name
+        {QCoreApplication::translate("HomeScreen", "About %1").arg(QStringLiteral("TAVRIN")), QStringLiteral("about")},
         {QString(), QStringLiteral("sep")},
-        {QStringLiteral("Exit"), QStringLiteral("exit")},
+        //: Command that ends the program
+        {QCoreApplication::translate("HomeScreen", "Exit"), QStringLiteral("exit")},
     };
     auto *sidebar = new QListWidget;
     body->addWidget(sidebar);
     sidebar->setFixedWidth(240);
-    sidebar->setAccessibleName(QStringLiteral("Navigation"));
+    //: Accessible name of the home screen's sidebar
+    sidebar->setAccessibleName(QCoreApplication::translate("HomeScreen", "Navigation"));
     // A click on a list or table gives it the focus, so Enter then acts on the clicked entry; the
     // buttons and the template list take it from Tab only, and a click on them shows no frame.
     sidebar->setFocusPolicy(Qt::StrongFocus);

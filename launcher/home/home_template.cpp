@@ -1,5 +1,6 @@
 #include "home_template.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,18 +8,29 @@ namespace tavrin {
 
 QString templatePrompt()
 {
-    return QStringLiteral("Select a Template");
+    //: The template list's first entry, shown while no template is chosen
+    return QCoreApplication::translate("HomeScreen", "Select a Template");
 }
 
 QList<HomeTemplate> homeTemplates()
 {
+    const auto entry = [](const char *title, const char *fileName) {
+        return HomeTemplate{QString::fromUtf8(title), QCoreApplication::translate("HomeScreen", title),
+                            QString::fromUtf8(fileName)};
+    };
     return {
-        {QStringLiteral("Blank Document"), QString()},
-        {QStringLiteral("Meeting Notes"), QStringLiteral("meeting-notes.fott")},
-        {QStringLiteral("IEP / 504 Accommodations"), QStringLiteral("iep-504-accommodations.fott")},
-        {QStringLiteral("Lesson Plan"), QStringLiteral("lesson-plan.fott")},
-        {QStringLiteral("Invoice"), QStringLiteral("invoice.fott")},
-        {QStringLiteral("Newsletter"), QStringLiteral("newsletter.fott")},
+        //: A template of the template list
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "Blank Document"), ""),
+        //: A template of the template list
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "Meeting Notes"), "meeting-notes.fott"),
+        //: A template of the template list: a plan of a pupil's special-education accommodations (US)
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "IEP / 504 Accommodations"), "iep-504-accommodations.fott"),
+        //: A template of the template list
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "Lesson Plan"), "lesson-plan.fott"),
+        //: A template of the template list
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "Invoice"), "invoice.fott"),
+        //: A template of the template list
+        entry(QT_TRANSLATE_NOOP("HomeScreen", "Newsletter"), "newsletter.fott"),
     };
 }
 
@@ -43,7 +55,8 @@ TemplateStart templateStart(const LaunchSetup &setup, const QString &title)
             start.kind = TemplateStart::Kind::Template;
         } else {
             start.kind = TemplateStart::Kind::Box;
-            start.boxText = QStringLiteral("Template file missing:\n%1\n\nRe-run the installer to repair.")
+            start.boxText = QCoreApplication::translate("HomeScreen",
+                                                        "Template file missing:\n%1\n\nRe-run the installer to repair.")
                                 .arg(QDir::toNativeSeparators(start.templatePath));
         }
         return start;

@@ -11,14 +11,15 @@ namespace tavrin {
 
 struct HomeTemplate
 {
-    QString title;    // the list entry
+    QString title;    // the entry's English name, by which templateStart() and the launch log know it
+    QString label;    // the list entry as shown: the title in the user's language
     QString fileName; // under "<application folder>/templates"; empty: the component's blank document
 };
 
-// The list's prompt, shown when no template is chosen.
+// The list's prompt, shown when no template is chosen, in the user's language.
 QString templatePrompt();
 
-// The entries after the prompt, in list order.
+// The entries after the prompt, in list order, their labels translated when this is called.
 QList<HomeTemplate> homeTemplates();
 
 // The folder the suite's templates are installed in.
@@ -35,9 +36,10 @@ struct TemplateStart
     Kind kind = Kind::Nothing;
     QString moduleId;     // the engine module that makes the document
     QString templatePath; // Template and Box
-    QString boxText;
+    QString boxText;      // in the user's language
 };
 
+// What the entry with the English `title` starts.
 TemplateStart templateStart(const LaunchSetup &setup, const QString &title);
 
 } // namespace tavrin

@@ -305,10 +305,12 @@ void HomeWindow::onSidebarAction(const QString &action)
         QCoreApplication::quit();
         return;
     case HomeAction::Kind::About:
-        QMessageBox::about(this, QStringLiteral("About TAVRIN Meridel"), aboutText());
+        //: Title of the about box; %1 is the suite's name
+        QMessageBox::about(this, tr("About %1").arg(QStringLiteral("TAVRIN Meridel")), aboutText());
         return;
     case HomeAction::Kind::Help:
-        QMessageBox::information(this, QStringLiteral("Help"), helpText(), QMessageBox::Ok, QMessageBox::NoButton);
+        //: Title of the help box
+        QMessageBox::information(this, tr("Help"), helpText(), QMessageBox::Ok, QMessageBox::NoButton);
         return;
     case HomeAction::Kind::OpenDocument:
         m_runner->openDocument();

@@ -6,6 +6,7 @@
 #include "section_title.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,12 +21,16 @@ void buildQuickActions(QVBoxLayout *column, const HomeActionSet &actions)
         QString label;
         QString key;
     };
-    column->addWidget(sectionTitle(QStringLiteral("Quick Actions")));
+    column->addWidget(sectionTitle(QCoreApplication::translate("HomeScreen", "Quick Actions")));
     const QA quickActions[] = {
-        {QStringLiteral("New"), QStringLiteral("new")},
-        {QStringLiteral("Open"), QStringLiteral("open")},
-        {QStringLiteral("Print"), QStringLiteral("print")},
-        {QStringLiteral("Export"), QStringLiteral("export")},
+        //: Command that starts a new document
+        {QCoreApplication::translate("HomeScreen", "New"), QStringLiteral("new")},
+        //: Command that opens a document
+        {QCoreApplication::translate("HomeScreen", "Open"), QStringLiteral("open")},
+        //: Command that prints documents
+        {QCoreApplication::translate("HomeScreen", "Print"), QStringLiteral("print")},
+        //: Command that converts documents to another format
+        {QCoreApplication::translate("HomeScreen", "Export"), QStringLiteral("export")},
     };
     auto *quickGrid = new QGridLayout;
     quickGrid->setSpacing(10);

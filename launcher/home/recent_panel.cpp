@@ -9,6 +9,7 @@
 #include "section_title.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,15 +63,18 @@ RecentTableSlot *buildRecentPanel(QVBoxLayout *column, const HomeActionSet &acti
     recentColumn->setContentsMargins(16, 12, 16, 12);
     auto *recentHeading = new QHBoxLayout;
     recentColumn->addLayout(recentHeading);
-    auto *recentTitle = new QLabel(QStringLiteral("Recent Files"));
+    auto *recentTitle = new QLabel(QCoreApplication::translate("HomeScreen", "Recent Files"));
     recentHeading->addWidget(recentTitle);
     setFontSize(recentTitle, 12, true);
     recentHeading->addStretch();
-    auto *viewAll = new QLabel(QStringLiteral("View All Recent Files  \u203A"));
+    // The chevron is drawn after the words, whatever their language.
+    auto *viewAll = new QLabel(
+        QStringLiteral("%1  \u203A").arg(QCoreApplication::translate("HomeScreen", "View All Recent Files")));
     recentHeading->addWidget(viewAll);
     // The transparent border keeps the label's place; it turns amber while the label has focus.
     viewAll->setObjectName(QStringLiteral("viewAllRecent"));
-    viewAll->setAccessibleName(QStringLiteral("View all recent files"));
+    //: Accessible name of the link that opens the list of every recent file
+    viewAll->setAccessibleName(QCoreApplication::translate("HomeScreen", "View all recent files"));
     QAction *recentFiles = actions.command(QStringLiteral("recent"));
     viewAll->setStatusTip(recentFiles->statusTip());
     QObject::connect(new LabelActivation(viewAll), &LabelActivation::activated, recentFiles, &QAction::trigger);

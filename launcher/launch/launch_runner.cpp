@@ -29,7 +29,8 @@ LaunchRunner::LaunchRunner(QWidget *window)
     // A document that could not go into the recent list is said, never dropped quietly; one that
     // landed late shows up then.
     connect(m_recentWriter, &Tavrin::RecentStoreWriter::failed, this, [this](const QString &, const QString &reason) {
-        showLaunchBox(QStringLiteral("The recent documents list was not updated: ") + reason + QLatin1Char('.'));
+        //: %1 says why, as a clause
+        showLaunchBox(tr("The recent documents list was not updated: %1.").arg(reason));
     });
     connect(m_recentWriter, &Tavrin::RecentStoreWriter::landed, this, [this] { emit documentRecorded(); });
 }
@@ -54,9 +55,11 @@ void LaunchRunner::launchEngine(const QString &componentSwitch, const QList<QStr
 {
     const EngineSession session(m_setup.engineSources, m_setup.applicationDir);
     if (!session.isAvailable()) {
+        //: %1 is the suite's name
         QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"),
-                                 QStringLiteral("The TAVRIN office engine is not installed on "
-                                                "this machine. Re-run the TAVRIN Meridel installer."),
+                                 tr("The TAVRIN office engine is not installed on this machine. Re-run the %1 "
+                                    "installer.")
+                                     .arg(QStringLiteral("TAVRIN Meridel")),
                                  QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
@@ -74,9 +77,10 @@ void LaunchRunner::launchEngine(const QString &componentSwitch, const QList<QStr
                        .arg(started.error)
                        .arg(plan.workingDirectory, started.commandLine));
     if (!started.ok)
-        showLaunchBox(QStringLiteral("The office engine could not be started (system error %1). Re-run the TAVRIN "
-                                     "Meridel installer to repair it.")
-                          .arg(started.error));
+        //: %1 is the system's error number, %2 the suite's name
+        showLaunchBox(tr("The office engine could not be started (system error %1). Re-run the %2 installer to "
+                         "repair it.")
+                          .arg(QString::number(started.error), QStringLiteral("TAVRIN Meridel")));
 }
 
 void LaunchRunner::showLaunchBox(const QString &text)
@@ -87,9 +91,15 @@ void LaunchRunner::showLaunchBox(const QString &text)
 void LaunchRunner::launchPdf()
 {
     writeLaunchLog(QStringLiteral("PDF tile: opening file dialog"));
+    //: Title of the dialog that chooses the PDF form to open
+    const QString title = tr("Open PDF");
+    //: A file type of the open dialog; %1 is its file pattern
+    const QString pdfFiles = tr("PDF Files (%1)").arg(QStringLiteral("*.pdf"));
+    //: A file type of the open dialog; %1 is its file pattern
+    const QString allFiles = tr("All Files (%1)").arg(QStringLiteral("*.*"));
     const QString chosen = QFileDialog::getOpenFileName(
-        m_window, QStringLiteral("Open PDF"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
+        m_window, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        pdfFiles + QStringLiteral(";;") + allFiles);
     startModule(pdfStart(m_setup, chosen));
 }
 
@@ -102,8 +112,9 @@ void LaunchRunner::startModule(const ModuleStart &start)
 {
     // A program that could not be started is said in plain words, never only logged.
     const auto reportFailure = [this](const QString &program) {
-        showLaunchBox(QStringLiteral("%1 could not be started. Re-run the TAVRIN Meridel installer to repair it.")
-                          .arg(QFileInfo(program).fileName()));
+        //: %1 is a program's file name, %2 the suite's name
+        showLaunchBox(tr("%1 could not be started. Re-run the %2 installer to repair it.")
+                          .arg(QFileInfo(program).fileName(), QStringLiteral("TAVRIN Meridel")));
     };
     switch (start.kind) {
     case ModuleStart::Kind::Box:
@@ -150,11 +161,15 @@ void LaunchRunner::reportViewerEnd(const platform::ProgramEnd &end, const QStrin
 {
     writeLaunchLog(end.crashed ? QStringLiteral("PDF viewer crashed")
                                : QStringLiteral("PDF viewer ended with exit status %1").arg(end.exitCode));
-    const QString what = document.isEmpty() ? QStringLiteral("the file")
-                                            : QStringLiteral("\u201C%1\u201D").arg(QFileInfo(document).fileName());
-    showLaunchBox(QStringLiteral("The PDF viewer closed with an error, so %1 may not have opened. Try again, or open "
-                                 "the file from your file manager.")
-                      .arg(what));
+    if (document.isEmpty()) {
+        showLaunchBox(tr("The PDF viewer closed with an error, so the file may not have opened. Try again, or open "
+                         "the file from your file manager."));
+        return;
+    }
+    //: %1 is the PDF's file name
+    showLaunchBox(tr("The PDF viewer closed with an error, so \u201C%1\u201D may not have opened. Try again, or open "
+                     "the file from your file manager.")
+                      .arg(QFileInfo(document).fileName()));
 }
 
 void LaunchRunner::openDocumentFile(const QString &path)
@@ -187,9 +202,13 @@ void LaunchRunner::openRouted(const QString &path, const QString &moduleId)
 void LaunchRunner::openDocument()
 {
     // The list's order is the dialog's own wording; what it lists is exactly homeSuffixes().
+    //: Title of the dialog that chooses a document to open
+    const QString title = tr("Open");
+    //: The open dialog's file type; %1 is the file patterns
+    const QString supported =
+        tr("All supported (%1)").arg(QStringLiteral("*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp"));
     const QString path = QFileDialog::getOpenFileName(
-        m_window, QStringLiteral("Open"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        QStringLiteral("All supported (*.docx *.xlsx *.pptx *.pdf *.odt *.ods *.odp)"));
+        m_window, title, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), supported);
     if (path.isEmpty())
         return;
     openDocumentFile(path);

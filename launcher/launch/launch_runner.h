@@ -42,7 +42,7 @@ public:
     void openDocument();
     // The entry of "Create From Template" with that title.
     void chooseTemplate(const QString &title);
-    // Text in the "TAVRIN Meridel" box.
+    // Text, in the user's language, in the "TAVRIN Meridel" box; nothing of it goes to the log.
     void showLaunchBox(const QString &text);
 
 signals:

@@ -1,5 +1,6 @@
 #include "module_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -57,13 +58,19 @@ QStringList browserArguments(const QString &chosenPdf)
 
 QString browserMissingText(const QStringList &browserCandidates)
 {
+    const QString module = QStringLiteral("PDF Fill & Sign");
 #ifdef Q_OS_WIN
     Q_UNUSED(browserCandidates);
-    return QStringLiteral("Microsoft Edge is required for PDF Fill & Sign. It is included with Windows 10/11.");
+    //: %1 is the name of the PDF module
+    return QCoreApplication::translate("LaunchRunner",
+                                       "Microsoft Edge is required for %1. It is included with Windows 10/11.")
+        .arg(module);
 #else
-    return QStringLiteral("A Chromium-family browser (Microsoft Edge, Chromium or Google Chrome) is required for "
-                          "PDF Fill & Sign. None was found at:\n")
-           + browserCandidates.join(QLatin1Char('\n'));
+    //: %1 is the name of the PDF module, %2 the places looked at, one per line
+    return QCoreApplication::translate("LaunchRunner",
+                                       "A Chromium-family browser (Microsoft Edge, Chromium or Google Chrome) is "
+                                       "required for %1. None was found at:\n%2")
+        .arg(module, browserCandidates.join(QLatin1Char('\n')));
 #endif
 }
 
@@ -92,7 +99,8 @@ ModuleStart moduleStart(const LaunchSetup &setup, const QString &moduleId, const
         start.program = programPathTriedLast(launcherFolder.filePath(relativePath), setup.exeSuffixOptional);
         if (!programExists(start.program)) {
             start.arguments.clear();
-            start.boxText = QStringLiteral("Module file missing:\n%1\n\nRe-run the installer to repair.")
+            start.boxText = QCoreApplication::translate("LaunchRunner",
+                                                        "Module file missing:\n%1\n\nRe-run the installer to repair.")
                                 .arg(start.program);
             return start;
         }
@@ -104,7 +112,8 @@ ModuleStart moduleStart(const LaunchSetup &setup, const QString &moduleId, const
     start.program = programPathTriedLast(launcherFolder.filePath(moduleId), setup.exeSuffixOptional);
     if (!programExists(start.program)) {
         start.arguments.clear();
-        start.boxText = QStringLiteral("Module not installed in this build:\n%1").arg(moduleId);
+        start.boxText =
+            QCoreApplication::translate("LaunchRunner", "Module not installed in this build:\n%1").arg(moduleId);
         return start;
     }
     start.kind = ModuleStart::Kind::Fallback;

@@ -24,7 +24,7 @@ struct ModuleStart
     QStringList arguments;
     QString workingDirectory; // empty: the started program inherits the launcher's current folder
     QString document;         // Browser: the PDF form chosen, empty when the dialog was cancelled
-    QString boxText;
+    QString boxText;          // in the user's language
 };
 
 // The identifier of the PDF fill-and-sign module.
@@ -46,7 +46,7 @@ QString pdfFileUrl(const QString &path);
 // that keep the browser from asking questions.
 QStringList browserArguments(const QString &chosenPdf);
 
-// The box shown when no browser candidate exists.
+// The box shown when no browser candidate exists, in the user's language.
 QString browserMissingText(const QStringList &browserCandidates);
 
 // The browser start for the PDF the user chose in the dialog (empty when cancelled), or the box

@@ -93,9 +93,10 @@ void HomeRecent::openRecent(const RecentRow &row)
     if (!QFileInfo(row.path).isFile()) {
         QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
         // The file is gone already: taking its entry off the list loses nothing.
+        //: %1 is the missing document's file name
         const auto answer = look::askYesNo(
             parent, QStringLiteral("TAVRIN Meridel"),
-            QStringLiteral("\u201C%1\u201D was not found.\n\nRemove it from the list of recent files?").arg(row.name),
+            tr("\u201C%1\u201D was not found.\n\nRemove it from the list of recent files?").arg(row.name),
             look::Risk::Safe);
         if (answer == QMessageBox::Yes)
             remove(row.path);
@@ -107,8 +108,8 @@ void HomeRecent::openRecent(const RecentRow &row)
 void HomeRecent::reportNotChanged()
 {
     QMessageBox::information(m_window, QStringLiteral("TAVRIN Meridel"),
-                             QStringLiteral("The list of recent files could not be changed: another TAVRIN program may "
-                                            "be using it, or it cannot be written. Try again in a moment."),
+                             tr("The list of recent files could not be changed: another TAVRIN program may be using "
+                                "it, or it cannot be written. Try again in a moment."),
                              QMessageBox::Ok, QMessageBox::NoButton);
 }
 
@@ -151,9 +152,11 @@ void HomeRecent::removeMissing()
 void HomeRecent::clear()
 {
     QWidget *parent = m_dialog && m_dialog->isActiveWindow() ? static_cast<QWidget *>(m_dialog) : m_window;
+    //: Title of the box that asks before the recent files list is cleared
+    const QString title = tr("Clear List");
     const auto answer = look::askYesNo(
-        parent, QStringLiteral("Clear List"),
-        QStringLiteral("Clear the list of recent files in every TAVRIN program?\n\nThe files themselves are not deleted."),
+        parent, title,
+        tr("Clear the list of recent files in every TAVRIN program?\n\nThe files themselves are not deleted."),
         look::Risk::Destructive);
     if (answer != QMessageBox::Yes)
         return;

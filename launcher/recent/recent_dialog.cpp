@@ -28,8 +28,9 @@ QPushButton *actionButton(const QString &text, const QString &accessibleName)
 RecentDialog::RecentDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Recent Files"));
-    setAccessibleName(QStringLiteral("All recent files"));
+    setWindowTitle(tr("Recent Files"));
+    //: Accessible name of the dialog that lists every recent file
+    setAccessibleName(tr("All recent files"));
     // As designed where there is room; on a small or magnified screen, no larger than the screen.
     const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
@@ -38,13 +39,14 @@ RecentDialog::RecentDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *filterRow = new QHBoxLayout;
     column->addLayout(filterRow);
-    auto *filterLabel = new QLabel(QStringLiteral("&Filter:"));
+    //: Label of the field that narrows the list of recent files
+    auto *filterLabel = new QLabel(tr("&Filter:"));
     filterRow->addWidget(filterLabel);
     m_filter = new QLineEdit;
     filterRow->addWidget(m_filter, 1);
     filterLabel->setBuddy(m_filter);
-    m_filter->setAccessibleName(QStringLiteral("Filter recent files"));
-    m_filter->setPlaceholderText(QStringLiteral("Type part of a name or folder"));
+    m_filter->setAccessibleName(tr("Filter recent files"));
+    m_filter->setPlaceholderText(tr("Type part of a name or folder"));
     m_filter->setClearButtonEnabled(true);
 
     m_table = new RecentTable;
@@ -53,10 +55,12 @@ RecentDialog::RecentDialog(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     column->addLayout(buttons);
-    m_open = actionButton(QStringLiteral("&Open"), QStringLiteral("Open the selected file"));
-    m_removeMissing = actionButton(QStringLiteral("Remove &Missing Files"), QStringLiteral("Remove missing files from the list"));
-    m_clear = actionButton(QStringLiteral("&Clear List\u2026"), QStringLiteral("Clear the recent files list"));
-    auto *close = actionButton(QStringLiteral("Close"), QStringLiteral("Close recent files"));
+    //: Button that opens the selected recent file
+    m_open = actionButton(tr("&Open"), tr("Open the selected file"));
+    m_removeMissing = actionButton(tr("Remove &Missing Files"), tr("Remove missing files from the list"));
+    m_clear = actionButton(tr("&Clear List\u2026"), tr("Clear the recent files list"));
+    //: Button that closes the dialog
+    auto *close = actionButton(tr("Close"), tr("Close recent files"));
     buttons->addWidget(m_open);
     buttons->addWidget(m_removeMissing);
     buttons->addWidget(m_clear);

@@ -5,10 +5,12 @@
 #include "recent_store.h"
 #include "suite_identity.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QSet>
 #include <QThreadPool>
@@ -81,7 +83,8 @@ RecentFileAnswer probeRecentFile(const QString &path)
 
 QString notReachableText()
 {
-    return QStringLiteral("not reachable");
+    //: Shown in the Date Modified column when a recent file's folder did not answer in time
+    return QCoreApplication::translate("RecentTable", "not reachable");
 }
 
 QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources, int timeLimitMs,
@@ -181,12 +184,18 @@ QList<RecentRow> recentRows(const QList<RecentDocument> &documents)
 
 QString recentDateText(const QDateTime &time)
 {
-    return time.toString(QStringLiteral("MM/dd/yyyy h:mm AP"));
+    const QLocale locale;
+    // English keeps the list's own month-first form with a four-digit year; every other language
+    // writes the date and time its own way.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return locale.toString(time, QStringLiteral("MM/dd/yyyy h:mm AP"));
+    return locale.toString(time, QLocale::ShortFormat);
 }
 
 QString missingFileText(const QString &path)
 {
-    return QStringLiteral("File not found: %1").arg(QDir::toNativeSeparators(path));
+    //: Tool tip of a recent file that is gone; %1 is its path
+    return QCoreApplication::translate("RecentTable", "File not found: %1").arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace tavrin

@@ -60,7 +60,7 @@ struct RecentRow
 // How long the files of the recent list may take to answer, all together.
 constexpr int kRecentCheckMs = 1000;
 
-// The text a row whose file did not answer shows in place of its date.
+// The text a row whose file did not answer shows in place of its date, in the user's language.
 QString notReachableText();
 
 // The stores of the three editions, then the launcher's own, in the current (test or real) home.
@@ -81,10 +81,11 @@ QList<RecentDocument> readRecentDocuments(const QList<RecentSource> &sources, in
 // missing files after the others in store order; no rows when the stores are empty.
 QList<RecentRow> recentRows(const QList<RecentDocument> &documents);
 
-// "12/01/2026 9:42 PM"
+// The Date Modified column's text through the default locale: "12/01/2026 9:42 PM" in English,
+// the language's own short date and time in any other.
 QString recentDateText(const QDateTime &time);
 
-// The text of a missing row's tooltip.
+// The text of a missing row's tooltip, in the user's language.
 QString missingFileText(const QString &path);
 
 } // namespace tavrin

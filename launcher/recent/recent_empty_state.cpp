@@ -88,12 +88,14 @@ RecentEmptyState::RecentEmptyState(QWidget *parent)
     m_label->setWordWrap(true);
     row->addWidget(m_label, 1);
 
-    m_open = new QPushButton(QStringLiteral("Open"));
+    //: Button that opens a document
+    m_open = new QPushButton(tr("Open"));
     m_open->setObjectName(QStringLiteral("recentEmptyOpen"));
-    m_open->setAccessibleName(QStringLiteral("Open a document"));
-    m_new = new QPushButton(QStringLiteral("New"));
+    m_open->setAccessibleName(tr("Open a document"));
+    //: Button that starts a new document
+    m_new = new QPushButton(tr("New"));
     m_new->setObjectName(QStringLiteral("recentEmptyNew"));
-    m_new->setAccessibleName(QStringLiteral("New document"));
+    m_new->setAccessibleName(tr("New document"));
     for (QPushButton *button : {m_open, m_new}) {
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true); // Enter and Return press it, as Space does
@@ -105,5 +107,5 @@ RecentEmptyState::RecentEmptyState(QWidget *parent)
 
 QString RecentEmptyState::text()
 {
-    return QStringLiteral("No recent documents yet. Open or create one to see it here.");
+    return tr("No recent documents yet. Open or create one to see it here.");
 }

@@ -42,8 +42,16 @@ public:
 RecentTable::RecentTable(QWidget *parent)
     : QTableWidget(0, 5, parent)
 {
-    setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Location"),
-                               QStringLiteral("Date Modified"), QString()});
+    setHorizontalHeaderLabels({
+        //: Column of the recent files table: the file's name
+        tr("Name"),
+        //: Column of the recent files table: the file's format (DOCX, PDF, ...)
+        tr("Type"),
+        //: Column of the recent files table: the folder that holds the file
+        tr("Location"),
+        tr("Date Modified"),
+        QString(),
+    });
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     verticalHeader()->setVisible(false);
@@ -52,8 +60,9 @@ RecentTable::RecentTable(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false); // Tab leaves the table instead of walking its cells
-    setAccessibleName(QStringLiteral("Recent files"));
-    setAccessibleDescription(QStringLiteral("Press Enter to open the selected file; the context menu offers more"));
+    //: Accessible name of the recent files table
+    setAccessibleName(tr("Recent files"));
+    setAccessibleDescription(tr("Press Enter to open the selected file; the context menu offers more"));
     // No sort column until the user clicks a header: the rows keep the list's own order.
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -64,15 +73,16 @@ RecentTable::RecentTable(QWidget *parent)
                     sortItems(column, order);
             });
 
-    m_open = addCommand("actionRecentOpen", QStringLiteral("Open"), QStringLiteral("Open the selected file"));
-    m_openFolder = addCommand("actionRecentOpenFolder", QStringLiteral("Open Containing Folder"),
-                              QStringLiteral("Show the folder that holds the selected file"));
-    m_remove = addCommand("actionRecentRemove", QStringLiteral("Remove from List"),
-                          QStringLiteral("Take the selected file off the list; the file stays"));
-    m_removeMissing = addCommand("actionRecentRemoveMissing", QStringLiteral("Remove Missing Files"),
-                                 QStringLiteral("Take the files that are gone off the list"));
-    m_clear = addCommand("actionRecentClear", QStringLiteral("Clear List\u2026"),
-                         QStringLiteral("Clear the list of recent files in every TAVRIN program"));
+    //: Row menu entry that opens the selected recent file
+    m_open = addCommand("actionRecentOpen", tr("Open"), tr("Open the selected file"));
+    m_openFolder = addCommand("actionRecentOpenFolder", tr("Open Containing Folder"),
+                              tr("Show the folder that holds the selected file"));
+    m_remove = addCommand("actionRecentRemove", tr("Remove from List"),
+                          tr("Take the selected file off the list; the file stays"));
+    m_removeMissing = addCommand("actionRecentRemoveMissing", tr("Remove Missing Files"),
+                                 tr("Take the files that are gone off the list"));
+    m_clear = addCommand("actionRecentClear", tr("Clear List\u2026"),
+                         tr("Clear the list of recent files in every TAVRIN program"));
     const auto currentEntry = [this] { return rowAt(currentRow()); };
     connect(m_open, &QAction::triggered, this, [this, currentEntry] {
         if (const RecentRow *row = currentEntry())
@@ -115,6 +125,8 @@ void RecentTable::setRows(const QList<RecentRow> &rows)
     m_rows = rows;
     clearContents();
     setRowCount(int(m_rows.size()));
+    //: Tool tip of the cell that opens a row's menu
+    const QString moreActions = tr("More actions");
     for (int row = 0; row < m_rows.size(); ++row) {
         const RecentRow &entry = m_rows.at(row);
         RecentItem *cells[] = {
@@ -135,7 +147,7 @@ void RecentTable::setRows(const QList<RecentRow> &rows)
             }
             setItem(row, column, item);
         }
-        cells[4]->setToolTip(QStringLiteral("More actions"));
+        cells[4]->setToolTip(moreActions);
     }
     const int sortColumn = horizontalHeader()->sortIndicatorSection();
     if (sortColumn >= 0)
@@ -211,7 +223,8 @@ QMenu *RecentTable::menuForRow(int row)
     updateCommands();
 
     auto *menu = new QMenu(this);
-    menu->setAccessibleName(QStringLiteral("Recent file actions"));
+    //: Accessible name of a recent file's menu
+    menu->setAccessibleName(tr("Recent file actions"));
     if (rowAt(row)) {
         menu->addAction(m_open);
         menu->addAction(m_openFolder);
