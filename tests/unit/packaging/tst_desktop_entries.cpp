@@ -2,6 +2,7 @@
 #include <QProcess>
 #include <QFile>
 #include <QMap>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,47 @@ QMap<QString, QString> desktopEntry(const QString &path)
             keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
     }
     return keys;
+}
+
+const QString metainfoPath = linuxFolder + QStringLiteral("/systems.corvane.TavrinMeridel.metainfo.xml");
+
+// The entries the menus show, and the engine windows' entries kept out of them.
+const QStringList visibleEntries{QStringLiteral("systems.corvane.TavrinMeridel.desktop"),
+                                 QStringLiteral("systems.corvane.TavrinWrite.desktop"),
+                                 QStringLiteral("systems.corvane.TavrinSheets.desktop"),
+                                 QStringLiteral("systems.corvane.TavrinPresent.desktop")};
+const QStringList engineWindowEntryFiles{QStringLiteral("tavrin-writer.desktop"), QStringLiteral("tavrin-calc.desktop"),
+                                         QStringLiteral("tavrin-impress.desktop"),
+                                         QStringLiteral("tavrin-startcenter.desktop")};
+
+// The texts of the metainfo's elements of one name with their xml:lang ("" for the English
+// source), in document order; a reading error comes as the language "error".
+QList<QPair<QString, QString>> metainfoTexts(const QString &element)
+{
+    QList<QPair<QString, QString>> texts;
+    QFile file(metainfoPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{QStringLiteral("error"), file.errorString()}};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element) {
+            const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            texts.append({language, xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified()});
+        }
+    }
+    if (xml.hasError())
+        texts.append({QStringLiteral("error"), xml.errorString()});
+    return texts;
+}
+
+QStringList textsIn(const QList<QPair<QString, QString>> &texts, const QString &language)
+{
+    QStringList found;
+    for (const auto &text : texts) {
+        if (text.first == language)
+            found.append(text.second);
+    }
+    return found;
 }
 
 } // namespace
@@ -127,6 +169,59 @@ private slots:
         QVERIFY2(QFile::exists(linuxFolder + QStringLiteral("/systems.corvane.") + icon.section(QLatin1Char('.'), -1)
                                + QStringLiteral(".desktop")),
                  qPrintable(icon));
+    }
+
+    // The suite speaks Spanish, German, French and Arabic besides English: the menus and the
+    // software centre show its entries in the desktop's language. Brand names stay as they are;
+    // the kind of program, the comment and the search words are translated.
+    void translatedEntries_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Spanish") << QStringLiteral("es");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("Arabic") << QStringLiteral("ar");
+    }
+    void translatedEntries()
+    {
+        QFETCH(QString, language);
+        const auto localized = [&language](const char *key) -> QString {
+            return QString::fromLatin1(key) + QLatin1Char('[') + language + QLatin1Char(']');
+        };
+        for (const QString &file : visibleEntries) {
+            const QMap<QString, QString> entry = desktopEntry(linuxFolder + QLatin1Char('/') + file);
+            QVERIFY2(!entry.isEmpty(), qPrintable(file));
+            // The brand, in every language.
+            QCOMPARE(entry.value(localized("Name")), entry.value(QStringLiteral("Name")));
+            for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+                const QString text = entry.value(localized(key));
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(file + QLatin1Char(' ') + localized(key)));
+                QVERIFY2(text != entry.value(QString::fromLatin1(key)),
+                         qPrintable(file + QLatin1Char(' ') + localized(key)));
+            }
+            QVERIFY2(entry.value(localized("Keywords")).endsWith(QLatin1Char(';')), qPrintable(file));
+        }
+        // The engine windows' entries name the window in the taskbar and the window switcher.
+        for (const QString &file : engineWindowEntryFiles) {
+            const QMap<QString, QString> entry = desktopEntry(linuxFolder + QLatin1Char('/') + file);
+            QVERIFY2(!entry.value(localized("Name")).trimmed().isEmpty(), qPrintable(file));
+            const QString comment = entry.value(localized("Comment"));
+            QVERIFY2(!comment.trimmed().isEmpty() && comment != entry.value(QStringLiteral("Comment")), qPrintable(file));
+        }
+
+        // The software centre: a translated summary, and each paragraph of the description in
+        // the language too; the name is the brand, which has no translation of its own.
+        const QList<QPair<QString, QString>> summaries = metainfoTexts(QStringLiteral("summary"));
+        QCOMPARE(textsIn(summaries, QStringLiteral("error")), QStringList());
+        QCOMPARE(textsIn(summaries, QString()).size(), 1);
+        const QStringList summary = textsIn(summaries, language);
+        QCOMPARE(summary.size(), 1);
+        QVERIFY(!summary.first().isEmpty());
+        QVERIFY(summary.first() != textsIn(summaries, QString()).first());
+        const QList<QPair<QString, QString>> paragraphs = metainfoTexts(QStringLiteral("p"));
+        QVERIFY(!textsIn(paragraphs, QString()).isEmpty());
+        QCOMPARE(textsIn(paragraphs, language).size(), textsIn(paragraphs, QString()).size());
+        QCOMPARE(textsIn(metainfoTexts(QStringLiteral("name")), language), QStringList());
     }
 
     void metainfoValidates()
