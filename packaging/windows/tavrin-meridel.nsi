@@ -1,5 +1,5 @@
 ; The TAVRIN Meridel installer for 64-bit Windows (NSIS 3, Unicode).
-; makensis -DICON=<launcher .ico> -DFILE_LIST=<files.nsh> -DUNFILE_LIST=<unfiles.nsh> -DOUTFILE=<setup.exe> tavrin-meridel.nsi
+; makensis -INPUTCHARSET UTF8 -DICON=<launcher .ico> -DFILE_LIST=<files.nsh> -DUNFILE_LIST=<unfiles.nsh> -DOUTFILE=<setup.exe> tavrin-meridel.nsi
 ; packaging/windows/make-installer.sh writes the two lists from the staged installation and runs this.
 ;
 ; A per-machine installation into "Program Files\TAVRIN Meridel" (administrator rights): the
@@ -12,6 +12,12 @@
 ; The uninstaller removes what the installer put there and keeps the user's data folder
 ; (%LOCALAPPDATA%\Corvane Systems\TAVRIN Meridel: launch log, engine profile) and the recent lists.
 ; Both run silently with /S.
+;
+; In English, Spanish, German, French and Arabic (right to left): an interactive installation asks
+; for the language, offering Windows' display language first (English when it is none of them); a
+; silent one takes that language without asking. The installer keeps the choice beside its
+; uninstall entry: the uninstaller speaks the same language, and a later installation (an update)
+; takes it without asking again.
 
 ; A 64-bit installer: it runs where the 64-bit suite runs (also under a 64-bit-only Wine), and
 ; writes the registry's 64-bit view, which the 64-bit editions read.
@@ -44,13 +50,21 @@ InstallDir "$PROGRAMFILES64\TAVRIN Meridel"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${COMPANY}"
 
+; The setup program's version information, one string table per language (English first).
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=1033 "CompanyName" "${COMPANY}"
-VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} Setup"
-VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${COMPANY}"
+!macro SetupVersionInfo LANGID DESCRIPTION
+  VIAddVersionKey /LANG=${LANGID} "ProductName" "${PRODUCT}"
+  VIAddVersionKey /LANG=${LANGID} "CompanyName" "${COMPANY}"
+  VIAddVersionKey /LANG=${LANGID} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANGID} "FileVersion" "${VERSION}.0"
+  VIAddVersionKey /LANG=${LANGID} "ProductVersion" "${VERSION}.0"
+  VIAddVersionKey /LANG=${LANGID} "LegalCopyright" "Copyright (C) ${COMPANY}"
+!macroend
+!insertmacro SetupVersionInfo 1033 "${PRODUCT} Setup"
+!insertmacro SetupVersionInfo 3082 "Programa de instalación de ${PRODUCT}"
+!insertmacro SetupVersionInfo 1031 "Installationsprogramm für ${PRODUCT}"
+!insertmacro SetupVersionInfo 1036 "Programme d’installation de ${PRODUCT}"
+!insertmacro SetupVersionInfo 1025 "برنامج إعداد ${PRODUCT}"
 
 !ifdef ICON
   !define MUI_ICON "${ICON}"
@@ -58,7 +72,15 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${COMPANY}"
 !endif
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\tavrin-meridel.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProduct)"
+; The language chosen at installation, kept for the uninstaller and for the next installation
+; (which then does not ask again). The installer writes it itself, silent installations included.
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+; The question comes before any language is chosen: it is asked in Windows' display language.
+!define MUI_LANGDLL_WINDOWTITLE "$(LanguageDialogTitle)"
+!define MUI_LANGDLL_INFO "$(LanguageDialogText)"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -66,9 +88,71 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${COMPANY}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; English first: the language taken when Windows' display language is none of these.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Arabic"
+; The language dialog's plug-in first in the solid archive: .onInit needs it before anything else.
+!insertmacro MUI_RESERVEFILE_LANGDLL
 
 Var Engine
+
+; The installer's own texts; the pages' texts come with NSIS's language files.
+LangString LanguageDialogTitle ${LANG_ENGLISH} "Installer Language"
+LangString LanguageDialogTitle ${LANG_SPANISH} "Idioma del instalador"
+LangString LanguageDialogTitle ${LANG_GERMAN} "Sprache des Installationsprogramms"
+LangString LanguageDialogTitle ${LANG_FRENCH} "Langue du programme d’installation"
+LangString LanguageDialogTitle ${LANG_ARABIC} "لغة برنامج التثبيت"
+LangString LanguageDialogText ${LANG_ENGLISH} "Please select a language."
+LangString LanguageDialogText ${LANG_SPANISH} "Seleccione un idioma."
+LangString LanguageDialogText ${LANG_GERMAN} "Bitte wählen Sie eine Sprache."
+LangString LanguageDialogText ${LANG_FRENCH} "Veuillez choisir une langue."
+LangString LanguageDialogText ${LANG_ARABIC} "يُرجى اختيار لغة."
+LangString Needs64Bit ${LANG_ENGLISH} "${PRODUCT} needs 64-bit Windows."
+LangString Needs64Bit ${LANG_SPANISH} "${PRODUCT} necesita Windows de 64 bits."
+LangString Needs64Bit ${LANG_GERMAN} "${PRODUCT} benötigt ein 64-Bit-Windows."
+LangString Needs64Bit ${LANG_FRENCH} "${PRODUCT} nécessite Windows 64 bits."
+LangString Needs64Bit ${LANG_ARABIC} "يتطلب ${PRODUCT} نظام Windows بإصدار 64 بت."
+LangString StartProduct ${LANG_ENGLISH} "Start ${PRODUCT}"
+LangString StartProduct ${LANG_SPANISH} "Iniciar ${PRODUCT}"
+LangString StartProduct ${LANG_GERMAN} "${PRODUCT} starten"
+LangString StartProduct ${LANG_FRENCH} "Démarrer ${PRODUCT}"
+LangString StartProduct ${LANG_ARABIC} "تشغيل ${PRODUCT}"
+; The Start menu entry of the uninstaller (a file name: no \ / : * ? " < > |).
+LangString UninstallShortcut ${LANG_ENGLISH} "Uninstall ${PRODUCT}"
+LangString UninstallShortcut ${LANG_SPANISH} "Desinstalar ${PRODUCT}"
+LangString UninstallShortcut ${LANG_GERMAN} "${PRODUCT} deinstallieren"
+LangString UninstallShortcut ${LANG_FRENCH} "Désinstaller ${PRODUCT}"
+LangString UninstallShortcut ${LANG_ARABIC} "إلغاء تثبيت ${PRODUCT}"
+; The editions' document types, as Explorer names them.
+LangString WriteDocumentType ${LANG_ENGLISH} "Tavrin Write Document"
+LangString WriteDocumentType ${LANG_SPANISH} "Documento de Tavrin Write"
+LangString WriteDocumentType ${LANG_GERMAN} "Tavrin Write-Dokument"
+LangString WriteDocumentType ${LANG_FRENCH} "Document Tavrin Write"
+LangString WriteDocumentType ${LANG_ARABIC} "مستند Tavrin Write"
+LangString SheetsDocumentType ${LANG_ENGLISH} "Tavrin Sheets Spreadsheet"
+LangString SheetsDocumentType ${LANG_SPANISH} "Hoja de cálculo de Tavrin Sheets"
+LangString SheetsDocumentType ${LANG_GERMAN} "Tavrin Sheets-Tabellendokument"
+LangString SheetsDocumentType ${LANG_FRENCH} "Classeur Tavrin Sheets"
+LangString SheetsDocumentType ${LANG_ARABIC} "جدول مُمتد من Tavrin Sheets"
+LangString PresentDocumentType ${LANG_ENGLISH} "Tavrin Present Presentation"
+LangString PresentDocumentType ${LANG_SPANISH} "Presentación de Tavrin Present"
+LangString PresentDocumentType ${LANG_GERMAN} "Tavrin Present-Präsentation"
+LangString PresentDocumentType ${LANG_FRENCH} "Présentation Tavrin Present"
+LangString PresentDocumentType ${LANG_ARABIC} "عرض تقديمي من Tavrin Present"
+; Lines of the installation's details.
+LangString EngineFound ${LANG_ENGLISH} "Engine: $Engine"
+LangString EngineFound ${LANG_SPANISH} "Motor: $Engine"
+LangString EngineFound ${LANG_GERMAN} "Office-Engine: $Engine"
+LangString EngineFound ${LANG_FRENCH} "Moteur : $Engine"
+LangString EngineFound ${LANG_ARABIC} "المحرك: $Engine"
+LangString NoEngineFound ${LANG_ENGLISH} "No engine found; the suite looks again in the standard folders when it starts."
+LangString NoEngineFound ${LANG_SPANISH} "No se encontró ningún motor; el paquete lo buscará de nuevo en las carpetas habituales al iniciarse."
+LangString NoEngineFound ${LANG_GERMAN} "Keine Office-Engine gefunden; das Paket sucht beim Start erneut in den üblichen Ordnern."
+LangString NoEngineFound ${LANG_FRENCH} "Aucun moteur trouvé ; la suite le cherchera à nouveau dans les dossiers habituels au démarrage."
+LangString NoEngineFound ${LANG_ARABIC} "لم يُعثر على محرك؛ ستبحث الحزمة مجددًا في المجلدات المعتادة عند بدء تشغيلها."
 
 ; An edition's document type: a ProgID opened by the edition, offered for each extension.
 !macro RegisterProgId PROGID EXE DESCRIPTION
@@ -98,17 +182,21 @@ Var Engine
 
 Function .onInit
   ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "${PRODUCT} needs 64-bit Windows." /SD IDOK
+    MessageBox MB_ICONSTOP "$(Needs64Bit)" /SD IDOK
     Abort
   ${EndIf}
   ; The 64-bit registry view: the 64-bit programs read there, not under WOW6432Node.
   SetRegView 64
   SetShellVarContext all
+  ; The language: the last installation's, else asked (not when silent), Windows' own preselected.
+  !insertmacro MUI_LANGDLL_DISPLAY
 FunctionEnd
 
 Function un.onInit
   SetRegView 64
   SetShellVarContext all
+  ; The installation's language.
+  !insertmacro MUI_UNGETLANGUAGE
 FunctionEnd
 
 ; The engine: /ENGINE=<path>, else LibreOffice's own registration, else its standard folders.
@@ -153,12 +241,12 @@ Section "TAVRIN Meridel" SecMain
   CreateShortCut "${STARTMENU}\TAVRIN Export.lnk" "$INSTDIR\TavrinExport.exe"
   CreateShortCut "${STARTMENU}\TAVRIN Print Center.lnk" "$INSTDIR\TavrinPrintCenter.exe"
   CreateShortCut "${STARTMENU}\TAVRIN Settings.lnk" "$INSTDIR\TavrinSettings.exe"
-  CreateShortCut "${STARTMENU}\Uninstall TAVRIN Meridel.lnk" "$INSTDIR\uninstall.exe"
+  CreateShortCut "${STARTMENU}\$(UninstallShortcut).lnk" "$INSTDIR\uninstall.exe"
 
   ; The editions' formats
-  !insertmacro RegisterProgId "TavrinMeridel.Write.Document" "tavrin-write.exe" "Tavrin Write Document"
-  !insertmacro RegisterProgId "TavrinMeridel.Sheets.Document" "tavrin-sheets.exe" "Tavrin Sheets Spreadsheet"
-  !insertmacro RegisterProgId "TavrinMeridel.Present.Document" "tavrin-present.exe" "Tavrin Present Presentation"
+  !insertmacro RegisterProgId "TavrinMeridel.Write.Document" "tavrin-write.exe" "$(WriteDocumentType)"
+  !insertmacro RegisterProgId "TavrinMeridel.Sheets.Document" "tavrin-sheets.exe" "$(SheetsDocumentType)"
+  !insertmacro RegisterProgId "TavrinMeridel.Present.Document" "tavrin-present.exe" "$(PresentDocumentType)"
   !insertmacro Associate ".docx" "TavrinMeridel.Write.Document"
   !insertmacro Associate ".doc" "TavrinMeridel.Write.Document"
   !insertmacro Associate ".odt" "TavrinMeridel.Write.Document"
@@ -177,9 +265,9 @@ Section "TAVRIN Meridel" SecMain
   Call FindEngine
   ${If} $Engine != ""
     WriteRegStr HKLM "${SUITE_KEY}" "SofficePath" "$Engine"
-    DetailPrint "Engine: $Engine"
+    DetailPrint "$(EngineFound)"
   ${Else}
-    DetailPrint "No engine found; the suite looks again in the standard folders when it starts."
+    DetailPrint "$(NoEngineFound)"
   ${EndIf}
 
   ; Apps & features
@@ -195,6 +283,9 @@ Section "TAVRIN Meridel" SecMain
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The language, for the uninstaller and the next installation (a silent installation skips the
+  ; page that would otherwise keep it).
+  WriteRegStr HKLM "${MUI_LANGDLL_REGISTRY_KEY}" "${MUI_LANGDLL_REGISTRY_VALUENAME}" "$LANGUAGE"
 SectionEnd
 
 Section "Uninstall"
