@@ -32,6 +32,17 @@ QMap<QString, QString> iconFields(const QString &line)
     return fields;
 }
 
+// The languages of the version resources after US English: Spanish, German, French and Arabic,
+// all in Unicode, as "<language><code page>" in lower-case hexadecimal.
+const QStringList translatedTables{QStringLiteral("0c0a04b0"), QStringLiteral("040704b0"), QStringLiteral("040c04b0"),
+                                   QStringLiteral("040104b0")};
+
+// A brand name describes its program alike in every language.
+QStringList inEveryLanguage(const QString &description)
+{
+    return QStringList(translatedTables.size(), description);
+}
+
 } // namespace
 
 class TestWineVersionResources : public QObject
@@ -65,21 +76,28 @@ void TestWineVersionResources::programCarriesItsResources_data()
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("internalName");
     QTest::addColumn<QString>("icon");
+    // The descriptions in Spanish, German, French and Arabic.
+    QTest::addColumn<QStringList>("translatedDescriptions");
 
     QTest::newRow("launcher") << "resources-launcher" << "TAVRIN Meridel 1.0 Launcher" << "TAVRIN Meridel"
-                              << "tavrin-meridel" << "tavrin-launcher";
+                              << "tavrin-meridel" << "tavrin-launcher"
+                              << QStringList{QStringLiteral("Iniciador de TAVRIN Meridel 1.0"),
+                                             QStringLiteral("Startprogramm von TAVRIN Meridel 1.0"),
+                                             QStringLiteral("Lanceur de TAVRIN Meridel 1.0"),
+                                             QStringLiteral("مشغّل TAVRIN Meridel 1.0")};
     QTest::newRow("write") << "resources-tavrin-write" << "Tavrin Write" << "Tavrin Write" << "tavrin-write"
-                           << "tavrin-write";
+                           << "tavrin-write" << inEveryLanguage(QStringLiteral("Tavrin Write"));
     QTest::newRow("sheets") << "resources-tavrin-sheets" << "Tavrin Sheets" << "Tavrin Sheets" << "tavrin-sheets"
-                            << "tavrin-sheets";
+                            << "tavrin-sheets" << inEveryLanguage(QStringLiteral("Tavrin Sheets"));
     QTest::newRow("present") << "resources-tavrin-present" << "Tavrin Present" << "Tavrin Present"
-                             << "tavrin-present" << "tavrin-present";
+                             << "tavrin-present" << "tavrin-present" << inEveryLanguage(QStringLiteral("Tavrin Present"));
     QTest::newRow("export") << "resources-tavrin-export" << "TAVRIN Export" << "TAVRIN Meridel" << "TavrinExport"
-                            << "tavrin-export";
+                            << "tavrin-export" << inEveryLanguage(QStringLiteral("TAVRIN Export"));
     QTest::newRow("print center") << "resources-tavrin-print" << "TAVRIN Print Center" << "TAVRIN Meridel"
-                                  << "TavrinPrintCenter" << "tavrin-print";
+                                  << "TavrinPrintCenter" << "tavrin-print"
+                                  << inEveryLanguage(QStringLiteral("TAVRIN Print Center"));
     QTest::newRow("settings") << "resources-tavrin-settings" << "TAVRIN Settings" << "TAVRIN Meridel"
-                              << "TavrinSettings" << "tavrin-settings";
+                              << "TavrinSettings" << "tavrin-settings" << inEveryLanguage(QStringLiteral("TAVRIN Settings"));
 }
 
 void TestWineVersionResources::programCarriesItsResources()
@@ -89,6 +107,7 @@ void TestWineVersionResources::programCarriesItsResources()
     QFETCH(QString, product);
     QFETCH(QString, internalName);
     QFETCH(QString, icon);
+    QFETCH(QStringList, translatedDescriptions);
 
     const QString program = WineSession::program(carrier);
     const WineSession::Run run = m_wine.run(WineSession::program(QStringLiteral("version_reader")),
@@ -107,6 +126,23 @@ void TestWineVersionResources::programCarriesItsResources()
     QCOMPARE(read.text(QStringLiteral("string.CompanyName")), QStringLiteral("Corvane Systems"));
     QCOMPARE(read.text(QStringLiteral("string.InternalName")), internalName);
     QCOMPARE(read.text(QStringLiteral("string.OriginalFilename")), internalName + QStringLiteral(".exe"));
+
+    // The same strings in Spanish, German, French and Arabic after the English ones: each table has
+    // its own description, the names stay as they are.
+    QCOMPARE(read.value(QStringLiteral("translations")),
+             (QStringList{QStringLiteral("040904b0")} + translatedTables).join(QLatin1Char(' ')));
+    QCOMPARE(translatedDescriptions.size(), translatedTables.size());
+    for (qsizetype i = 0; i < translatedTables.size(); ++i) {
+        const QString table = QStringLiteral("string.") + translatedTables.at(i) + QLatin1Char('.');
+        QCOMPARE(read.text(table + QStringLiteral("FileDescription")), translatedDescriptions.at(i));
+        QCOMPARE(read.text(table + QStringLiteral("ProductName")), product);
+        QCOMPARE(read.text(table + QStringLiteral("CompanyName")), QStringLiteral("Corvane Systems"));
+        QCOMPARE(read.text(table + QStringLiteral("InternalName")), internalName);
+        QCOMPARE(read.text(table + QStringLiteral("OriginalFilename")), internalName + QStringLiteral(".exe"));
+        QCOMPARE(read.text(table + QStringLiteral("FileVersion")), QStringLiteral("1.0.0.0"));
+    }
+    // The English table read under its own name says what the first table says.
+    QCOMPARE(read.text(QStringLiteral("string.040904b0.FileDescription")), description);
 
     // One icon group of seven 32-bit images; the largest is the very PNG the edition shows.
     QCOMPARE(read.values(QStringLiteral("iconGroup")), QStringList{QStringLiteral("7")});

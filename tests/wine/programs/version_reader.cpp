@@ -1,7 +1,10 @@
 // Reads a program's version resource and icon groups back the way Windows Explorer does.
 //   version_reader.exe <program>      (hexadecimal UTF-8)
-// Prints, one per line: fixedFileVersion=, fixedProductVersion=, string.<Name>= (hexadecimal
-// UTF-8) for the standard names present, and for every icon group a line iconGroup=<images>
+// Prints, one per line: fixedFileVersion=, fixedProductVersion=, translation=<the first language
+// and code page, as Explorer takes them>, string.<Name>= (hexadecimal UTF-8) for the standard names
+// present in that first language's table; translations=<every language and code page, in order,
+// separated by spaces> with string.<language and code page>.<Name>= for each of them; and for
+// every icon group a line iconGroup=<images>
 // followed by one line per image: icon=<width>x<height> bits=<bits> format=png|bmp found=0|1
 // fnv=<FNV-1a 64-bit hash of the image's bytes, in hexadecimal>.
 #include "tool_text.h"
@@ -77,17 +80,38 @@ void printVersionInfo(const std::wstring &program)
         std::printf("translation=0\n");
         return;
     }
-    wchar_t block[64];
-    wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translations[0].language, translations[0].codePage);
+    const UINT translationCount = length / sizeof(Translation);
     std::printf("translation=%04x%04x\n", translations[0].language, translations[0].codePage);
 
     static const wchar_t *const names[] = {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
                                            L"LegalCopyright", L"OriginalFilename", L"ProductName", L"ProductVersion"};
-    for (const wchar_t *name : names) {
-        wchar_t *value = nullptr;
-        if (VerQueryValueW(data.data(), (std::wstring(block) + name).c_str(), reinterpret_cast<void **>(&value), &length)
-            && value)
-            std::printf("string.%s=%s\n", toUtf8(name).c_str(), hexOf(std::wstring(value, wcsnlen(value, length))).c_str());
+    // The strings of one language's table, each printed as string.<prefix><Name>=.
+    const auto printStrings = [&data](const Translation &translation, const std::string &prefix) {
+        wchar_t block[64];
+        wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation.language, translation.codePage);
+        for (const wchar_t *name : names) {
+            wchar_t *value = nullptr;
+            UINT valueLength = 0;
+            if (VerQueryValueW(data.data(), (std::wstring(block) + name).c_str(), reinterpret_cast<void **>(&value),
+                               &valueLength)
+                && value)
+                std::printf("string.%s%s=%s\n", prefix.c_str(), toUtf8(name).c_str(),
+                            hexOf(std::wstring(value, wcsnlen(value, valueLength))).c_str());
+        }
+    };
+    printStrings(translations[0], std::string());
+
+    std::string all;
+    for (UINT i = 0; i < translationCount; ++i) {
+        char pair[16];
+        std::snprintf(pair, sizeof pair, "%04x%04x", translations[i].language, translations[i].codePage);
+        all += (i ? " " : "") + std::string(pair);
+    }
+    std::printf("translations=%s\n", all.c_str());
+    for (UINT i = 0; i < translationCount; ++i) {
+        char prefix[16];
+        std::snprintf(prefix, sizeof prefix, "%04x%04x.", translations[i].language, translations[i].codePage);
+        printStrings(translations[i], prefix);
     }
 }
 
