@@ -28,15 +28,18 @@ bool EngineAdapter::isAvailable() const
 bool EngineAdapter::openInComponent(const QString &componentSwitch, const QString &filePath)
 {
     if (!isAvailable()) {
-        emit engineError(QStringLiteral("The TAVRIN office engine is not installed on this machine. Reinstall the "
-                                        "Tavrin Productivity Suite to repair it."));
+        //: %1 is the suite's name; "TAVRIN" names the engine and stays as it is
+        emit engineError(tr("The TAVRIN office engine is not installed on this machine. Reinstall the %1 to repair it.")
+                             .arg(QStringLiteral("Tavrin Productivity Suite")));
         return false;
     }
     tavrin::VisibleStartRequest request{componentSwitch, {}, {}};
     if (!filePath.isEmpty())
         request.documents << filePath;
     if (!m_session.startVisible(request).ok) {
-        emit engineError(QStringLiteral("The TAVRIN office engine could not be started. Re-run the TAVRIN Meridel installer to repair it."));
+        //: %1 is the suite's name; "TAVRIN" names the engine and stays as it is
+        emit engineError(tr("The TAVRIN office engine could not be started. Re-run the %1 installer to repair it.")
+                             .arg(QStringLiteral("TAVRIN Meridel")));
         return false;
     }
     return true;

@@ -37,15 +37,20 @@ namespace Tavrin {
 
 namespace {
 
+// The texts outside the class are translated under the window's own heading, "Tavrin::DocWindow".
+
 QString tagLineFor(AppKind kind)
 {
     switch (kind) {
     case Write:
-        return QStringLiteral("Word processing — DOCX / ODT / RTF");
+        //: Line under the edition's name; the format names stay as they are
+        return QCoreApplication::translate("Tavrin::DocWindow", "Word processing — DOCX / ODT / RTF");
     case Sheets:
-        return QStringLiteral("Spreadsheets — XLSX / ODS / CSV");
+        //: Line under the edition's name; the format names stay as they are
+        return QCoreApplication::translate("Tavrin::DocWindow", "Spreadsheets — XLSX / ODS / CSV");
     default:
-        return QStringLiteral("Presentations — PPTX / ODP");
+        //: Line under the edition's name; the format names stay as they are
+        return QCoreApplication::translate("Tavrin::DocWindow", "Presentations — PPTX / ODP");
     }
 }
 
@@ -64,18 +69,33 @@ QStringList openSuffixesFor(AppKind kind)
     }
 }
 
+// The open dialog's last filter: every file, whatever its suffix.
+QString allFilesFilter()
+{
+    //: File-dialog filter; %1 is the file pattern, which stays as it is
+    return QCoreApplication::translate("Tavrin::DocWindow", "All files (%1)").arg(QStringLiteral("*.*"));
+}
+
 QString openFilterFor(AppKind kind)
 {
+    QString label;
     switch (kind) {
     case Write:
-        return tavrin::suffixFilter(QStringLiteral("Documents"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+        //: File-dialog filter name, followed by the file patterns
+        label = QCoreApplication::translate("Tavrin::DocWindow", "Documents");
+        break;
     case Sheets:
-        return tavrin::suffixFilter(QStringLiteral("Workbooks"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+        //: File-dialog filter name, followed by the file patterns
+        label = QCoreApplication::translate("Tavrin::DocWindow", "Workbooks");
+        break;
     case Present:
-        return tavrin::suffixFilter(QStringLiteral("Presentations"), openSuffixesFor(kind)) + QStringLiteral(";;All files (*.*)");
+        //: File-dialog filter name, followed by the file patterns
+        label = QCoreApplication::translate("Tavrin::DocWindow", "Presentations");
+        break;
     default:
-        return QStringLiteral("All files (*.*)");
+        return allFilesFilter();
     }
+    return tavrin::suffixFilter(label, openSuffixesFor(kind)) + QStringLiteral(";;") + allFilesFilter();
 }
 
 // How long a message about something under way stays in the status bar.
@@ -83,7 +103,10 @@ constexpr int kPassingMessageMs = 6000;
 
 QString engineMissingText()
 {
-    return QStringLiteral("The office engine was not found. Reinstall TAVRIN Meridel to repair it.");
+    //: %1 is the suite's name
+    return QCoreApplication::translate("Tavrin::DocWindow",
+                                       "The office engine was not found. Reinstall %1 to repair it.")
+        .arg(QStringLiteral("TAVRIN Meridel"));
 }
 
 // A recent entry as a menu shows it: the path as written, no "&" taken for a mnemonic.
@@ -110,7 +133,8 @@ DocWindow::DocWindow(AppKind kind, const QString &initialPath, const EngineSourc
     connect(m_engine, &EngineAdapter::engineError, this, &DocWindow::onEngineError);
     // A document that could not go into the recent list is said, never dropped quietly.
     connect(m_recentWriter, &RecentStoreWriter::failed, this, [this](const QString &, const QString &reason) {
-        setStatus(QStringLiteral("The recent documents list was not updated: ") + reason + QLatin1Char('.'));
+        //: %1 says why, e.g. another program kept the list locked
+        setStatus(tr("The recent documents list was not updated: %1.").arg(reason));
     });
     setWindowTitle(m_brand.displayName);
     setWindowIcon(brandIcon(m_brand));
@@ -183,62 +207,63 @@ QAction *DocWindow::makeAction(const char *name, const QString &text, const QStr
 void DocWindow::createActions()
 {
     // Each command once: the menu, the tool bar, the buttons and the shortcut all use the same action.
-    m_newAction = makeAction("fileNew", QStringLiteral("&New"), QStringLiteral("Start a new document in the engine"));
+    m_newAction = makeAction("fileNew", tr("&New"), tr("Start a new document in the engine"));
     m_newAction->setShortcut(QKeySequence::New);
     m_newAction->setIcon(brandIcon(m_brand));
     m_newAction->setIconVisibleInMenu(false); // the edition's mark belongs on the tool bar only
-    m_newAction->setIconText(QStringLiteral("New"));
+    m_newAction->setIconText(tr("New"));
     connect(m_newAction, &QAction::triggered, this, &DocWindow::fileNew);
 
-    m_openAction = makeAction("fileOpen", QStringLiteral("&Open…"), QStringLiteral("Open a document from a folder"));
+    m_openAction = makeAction("fileOpen", tr("&Open…"), tr("Open a document from a folder"));
     m_openAction->setShortcut(QKeySequence::Open);
-    m_openAction->setIconText(QStringLiteral("Open…"));
+    m_openAction->setIconText(tr("Open…"));
     connect(m_openAction, &QAction::triggered, this, &DocWindow::fileOpen);
 
-    m_saveAsAction = makeAction("fileSaveAs", QStringLiteral("Save &As…"),
-                                QStringLiteral("Save the document under another name in the engine"));
+    m_saveAsAction = makeAction("fileSaveAs", tr("Save &As…"),
+                                tr("Save the document under another name in the engine"));
     m_saveAsAction->setShortcut(QKeySequence::SaveAs);
-    m_saveAsAction->setIconText(QStringLiteral("Save As…"));
+    m_saveAsAction->setIconText(tr("Save As…"));
     connect(m_saveAsAction, &QAction::triggered, this, &DocWindow::fileSaveAs);
 
-    m_exportAction = makeAction("fileExportPdf", QStringLiteral("Export as &PDF"),
-                                QStringLiteral("Export the document to a PDF file"));
-    m_exportAction->setIconText(QStringLiteral("Export PDF"));
+    m_exportAction = makeAction("fileExportPdf", tr("Export as &PDF"),
+                                tr("Export the document to a PDF file"));
+    m_exportAction->setIconText(tr("Export PDF"));
     connect(m_exportAction, &QAction::triggered, this, &DocWindow::fileExportPdf);
 
-    m_printAction = makeAction("filePrint", QStringLiteral("&Print…"),
-                               QStringLiteral("Print the document on the default printer"));
+    m_printAction = makeAction("filePrint", tr("&Print…"),
+                               tr("Print the document on the default printer"));
     m_printAction->setShortcut(QKeySequence::Print);
-    m_printAction->setIconText(QStringLiteral("Print…"));
+    m_printAction->setIconText(tr("Print…"));
     connect(m_printAction, &QAction::triggered, this, &DocWindow::filePrint);
 
-    m_exitAction = makeAction("fileExit", QStringLiteral("E&xit"), QStringLiteral("Close this window"));
+    m_exitAction = makeAction("fileExit", tr("E&xit"), tr("Close this window"));
     m_exitAction->setShortcut(QKeySequence::Quit);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
-    m_editAction = makeAction("editInEngine", QStringLiteral("Open in engine for editing"),
-                              QStringLiteral("Open the document in the engine's window to edit it"));
+    m_editAction = makeAction("editInEngine", tr("Open in engine for editing"),
+                              tr("Open the document in the engine's window to edit it"));
     connect(m_editAction, &QAction::triggered, this, [this] {
         if (currentDocumentStillThere())
             openEngineFor(m_currentFile);
     });
 
-    m_fullScreenAction = makeAction("viewFullScreen", QStringLiteral("&Full Screen"),
-                                    QStringLiteral("Show this window on the whole screen"));
+    m_fullScreenAction = makeAction("viewFullScreen", tr("&Full Screen"),
+                                    tr("Show this window on the whole screen"));
     m_fullScreenAction->setShortcut(QKeySequence::FullScreen);
     m_fullScreenAction->setCheckable(true);
     connect(m_fullScreenAction, &QAction::toggled, this, [this](bool on) {
         setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
     });
 
-    m_statusBarAction = makeAction("viewStatusBar", QStringLiteral("&Status Bar"),
-                                   QStringLiteral("Show or hide the status bar"));
+    m_statusBarAction = makeAction("viewStatusBar", tr("&Status Bar"),
+                                   tr("Show or hide the status bar"));
     m_statusBarAction->setCheckable(true);
     m_statusBarAction->setChecked(true);
     connect(m_statusBarAction, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    m_aboutAction = makeAction("helpAbout", QStringLiteral("About ") + m_brand.displayName,
-                               QStringLiteral("Show the edition's version and engine"));
+    //: %1 is the edition's name, e.g. Tavrin Write™
+    m_aboutAction = makeAction("helpAbout", tr("About %1").arg(m_brand.displayName),
+                               tr("Show the edition's version and engine"));
     connect(m_aboutAction, &QAction::triggered, this, &DocWindow::showAbout);
 }
 
@@ -247,10 +272,10 @@ void DocWindow::buildMenus()
     createActions();
     QMenuBar *bar = menuBar();
 
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    QMenu *file = bar->addMenu(tr("&File"));
     file->addAction(m_newAction);
     file->addAction(m_openAction);
-    m_recentMenu = file->addMenu(QStringLiteral("Open &Recent"));
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
     file->addSeparator();
     file->addAction(m_saveAsAction);
     file->addAction(m_exportAction);
@@ -258,18 +283,19 @@ void DocWindow::buildMenus()
     file->addSeparator();
     file->addAction(m_exitAction);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->addAction(m_editAction);
 
     // Only the window's own commands: what the document itself offers is in the engine's window.
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    QMenu *view = bar->addMenu(tr("&View"));
     view->addAction(m_fullScreenAction);
     view->addAction(m_statusBarAction);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(tr("&Help"));
     help->addAction(m_aboutAction);
 
-    QToolBar *tools = addToolBar(QStringLiteral("Main"));
+    //: Name of the window's tool bar, as its context menu shows it
+    QToolBar *tools = addToolBar(tr("Main", "tool bar"));
     tools->setMovable(false);
     tools->addAction(m_newAction);
     tools->addAction(m_openAction);
@@ -295,14 +321,14 @@ void DocWindow::buildBody()
     column->addWidget(tag);
 
     auto *row = new QHBoxLayout;
-    auto *newButton = new QPushButton(QStringLiteral("New"));
+    auto *newButton = new QPushButton(tr("New"));
     connect(newButton, &QPushButton::clicked, m_newAction, &QAction::trigger);
     row->addWidget(newButton);
-    auto *openButton = new QPushButton(QStringLiteral("Open…"));
+    auto *openButton = new QPushButton(tr("Open…"));
     openButton->setFlat(true);
     connect(openButton, &QPushButton::clicked, m_openAction, &QAction::trigger);
     row->addWidget(openButton);
-    auto *editorButton = new QPushButton(QStringLiteral("Open in Editor"));
+    auto *editorButton = new QPushButton(tr("Open in Editor"));
     connect(editorButton, &QPushButton::clicked, m_editAction, &QAction::trigger);
     row->addWidget(editorButton);
     row->addStretch();
@@ -312,13 +338,13 @@ void DocWindow::buildBody()
         button->setAutoDefault(true); // Enter and Return press it, as Space does
     }
 
-    auto *recentLabel = new QLabel(QStringLiteral("Recent documents"));
+    auto *recentLabel = new QLabel(tr("Recent documents"));
     recentLabel->setStyleSheet(tavrin::look::sectionHeadingSheet());
     column->addWidget(recentLabel);
 
     auto *list = new QListWidget;
     m_recentList = list;
-    list->setAccessibleName(QStringLiteral("Recent documents"));
+    list->setAccessibleName(tr("Recent documents"));
     list->setFocusPolicy(Qt::StrongFocus); // a click gives it the focus: Enter opens the clicked entry
     connect(list, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { openPath(item->data(Qt::UserRole).toString()); });
@@ -334,10 +360,10 @@ void DocWindow::buildBody()
     m_exportProgress = new QProgressBar(this);
     m_exportProgress->setRange(0, 0);
     m_exportProgress->setMaximumWidth(160);
-    m_exportProgress->setAccessibleName(QStringLiteral("PDF export in progress"));
+    m_exportProgress->setAccessibleName(tr("PDF export in progress"));
     m_exportProgress->hide();
-    m_cancelExport = new QPushButton(QStringLiteral("Cancel export"), this);
-    m_cancelExport->setAccessibleName(QStringLiteral("Cancel PDF export"));
+    m_cancelExport = new QPushButton(tr("Cancel export"), this);
+    m_cancelExport->setAccessibleName(tr("Cancel PDF export"));
     m_cancelExport->setFocusPolicy(Qt::StrongFocus);
     m_cancelExport->setStyleSheet(tavrin::look::statusBarButtonSheet(m_brand.primaryDark));
     m_cancelExport->hide();
@@ -360,15 +386,17 @@ void DocWindow::refreshRecent()
     }
     // Never an empty menu: without recent documents it says so, greyed out.
     if (paths.isEmpty())
-        m_recentMenu->addAction(QStringLiteral("No recent documents"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent documents"))->setEnabled(false);
     const QString current = m_recentList->currentItem() ? m_recentList->currentItem()->data(Qt::UserRole).toString()
                                                         : QString();
     m_recentList->clear();
     for (const QString &path : paths) {
         const QFileInfo info(path);
-        auto *item = new QListWidgetItem(info.fileName() + QStringLiteral("   —   ") + info.absolutePath());
+        //: A recent document in the window's list: %1 is the file's name, %2 its folder
+        auto *item = new QListWidgetItem(tr("%1   —   %2").arg(info.fileName(), info.absolutePath()));
         item->setData(Qt::UserRole, path);
-        item->setData(Qt::AccessibleTextRole, info.fileName() + QStringLiteral(", ") + info.absolutePath());
+        //: A recent document as a screen reader says it: %1 is the file's name, %2 its folder
+        item->setData(Qt::AccessibleTextRole, tr("%1, %2").arg(info.fileName(), info.absolutePath()));
         m_recentList->addItem(item);
         if (path == current)
             m_recentList->setCurrentItem(item);
@@ -410,10 +438,15 @@ void DocWindow::setStatus(const QString &text)
 
 void DocWindow::showAbout()
 {
-    const QString text = m_brand.displayName + QStringLiteral("\nVersion 1.0.0\n")
-                         + QStringLiteral("An edition of the Tavrin Productivity Suite by Corvane Systems.\n\n")
-                         + QStringLiteral("Documents are edited by the office engine.\nEngine: ") + m_engine->sofficePath();
-    QMessageBox::about(this, QStringLiteral("About ") + m_brand.displayName, text);
+    //: %1 is the edition's name, %2 its version, %3 the suite's name, %4 the maker's name and
+    //: %5 the path of the office engine's program (empty when it is missing)
+    const QString text = tr("%1\nVersion %2\nAn edition of the %3 by %4.\n\n"
+                            "Documents are edited by the office engine.\nEngine: %5")
+                             .arg(m_brand.displayName, QStringLiteral("1.0.0"),
+                                  QStringLiteral("Tavrin Productivity Suite"), QStringLiteral("Corvane Systems"),
+                                  m_engine->sofficePath());
+    //: %1 is the edition's name, e.g. Tavrin Write™
+    QMessageBox::about(this, tr("About %1").arg(m_brand.displayName), text);
 }
 
 void DocWindow::openEngineFor(const QString &path)
@@ -425,8 +458,11 @@ void DocWindow::openEngineFor(const QString &path)
     if (!m_engine->openInComponent(m_brand.engineSwitch, path))
         return;
     // True only while the document's window is on its way: the message goes again by itself.
-    const QString text = path.isEmpty() ? QStringLiteral("Opening a new document\u2026")
-                                        : QStringLiteral("Opening %1\u2026").arg(QFileInfo(path).fileName());
+    QString text = tr("Opening a new document\u2026");
+    if (!path.isEmpty()) {
+        //: %1 is the document's file name
+        text = tr("Opening %1\u2026").arg(QFileInfo(path).fileName());
+    }
     statusBar()->showMessage(text, kPassingMessageMs);
 }
 
@@ -456,7 +492,8 @@ void DocWindow::fileNew()
 
 void DocWindow::fileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), openFilterFor(m_kind));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open", "title of the dialog that opens a document"),
+                                                      QString(), openFilterFor(m_kind));
     if (path.isEmpty())
         return;
     openPath(path);
@@ -480,16 +517,16 @@ void DocWindow::fileSaveAs()
     if (!currentDocumentStillThere())
         return;
     if (!m_engine->isAvailable()) {
-        onEngineError(QStringLiteral("Engine missing"));
+        onEngineError(tr("Engine missing"));
         return;
     }
     if (!m_currentFile.isEmpty()) {
         openEngineFor(m_currentFile);
         return;
     }
-    QMessageBox::information(this, QStringLiteral("Save As"),
-                             QStringLiteral("To save a new document under a name of your choice, use Save As in "
-                                            "the window where you edit it."));
+    QMessageBox::information(this, tr("Save As"),
+                             tr("To save a new document under a name of your choice, use Save As in "
+                                "the window where you edit it."));
     openEngineFor(QString());
 }
 
@@ -498,18 +535,19 @@ void DocWindow::fileExportPdf()
     if (isExporting())
         return;
     if (!m_engine->isAvailable()) {
-        onEngineError(QStringLiteral("Engine missing"));
+        onEngineError(tr("Engine missing"));
         return;
     }
     QString source = m_currentFile;
     if (source.isEmpty()) {
-        source = QFileDialog::getOpenFileName(this, QStringLiteral("Choose a document to export to PDF"));
+        source = QFileDialog::getOpenFileName(this, tr("Choose a document to export to PDF"));
         if (source.isEmpty())
             return;
     }
     // The dialog asks before it replaces an existing file; the export only writes what it allows.
-    const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggestedPdfPath(source),
-                                                        QStringLiteral("PDF (*.pdf)"));
+    //: File-dialog filter; %1 is the file pattern, which stays as it is
+    const QString filter = tr("PDF (%1)").arg(QStringLiteral("*.pdf"));
+    const QString target = QFileDialog::getSaveFileName(this, tr("Export PDF"), suggestedPdfPath(source), filter);
     if (target.isEmpty())
         return;
     startExport(source, target);
@@ -543,7 +581,8 @@ void DocWindow::startExport(const QString &source, const QString &target)
     m_exportProgress->show();
     m_cancelExport->setEnabled(true);
     m_cancelExport->show();
-    setStatus(QStringLiteral("Exporting PDF: ") + target + QStringLiteral("…"));
+    //: %1 is the path of the PDF file being written
+    setStatus(tr("Exporting PDF: %1…").arg(target));
     job->start();
 }
 
@@ -552,7 +591,7 @@ void DocWindow::cancelExport()
     if (!isExporting())
         return;
     m_cancelExport->setEnabled(false);
-    setStatus(QStringLiteral("Cancelling the PDF export…"));
+    setStatus(tr("Cancelling the PDF export…"));
     m_export->cancel();
 }
 
@@ -571,8 +610,8 @@ void DocWindow::exportFinished(const ExportOutcome &outcome)
 void DocWindow::filePrint()
 {
     if (m_currentFile.isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Print"),
-                                 QStringLiteral("Open a document first, then print it."));
+        //: Title of the box that says there is nothing to print yet
+        QMessageBox::information(this, tr("Print"), tr("Open a document first, then print it."));
         return;
     }
     if (!currentDocumentStillThere())
@@ -583,13 +622,13 @@ void DocWindow::filePrint()
         return;
     }
     if (m_print && m_print->isRunning()) {
-        setStatus(QStringLiteral("A print is already on its way; try again when it is done."));
+        setStatus(tr("A print is already on its way; try again when it is done."));
         return;
     }
     const QString printer = QPrinterInfo::defaultPrinterName();
     if (printer.isEmpty()) {
-        onEngineError(QStringLiteral("No printer is installed. Add a printer in your system's printer settings, "
-                                     "then print again."));
+        onEngineError(tr("No printer is installed. Add a printer in your system's printer settings, "
+                         "then print again."));
         return;
     }
     auto *job = new tavrin::PrintJob(m_engine->session(), printer, 1, {m_currentFile}, this);
@@ -601,14 +640,15 @@ void DocWindow::filePrint()
             onEngineError(result.text);
     });
     connect(job, &tavrin::PrintJob::finished, job, &QObject::deleteLater);
-    setStatus(QStringLiteral("Printing %1 on %2…").arg(QFileInfo(m_currentFile).fileName(), printer));
+    //: %1 is the document's file name, %2 the printer's name
+    setStatus(tr("Printing %1 on %2…").arg(QFileInfo(m_currentFile).fileName(), printer));
     job->start();
 }
 
 void DocWindow::onEngineError(const QString &msg)
 {
     setStatus(msg);
-    QMessageBox::warning(this, QStringLiteral("Engine error"), msg, QMessageBox::Ok);
+    QMessageBox::warning(this, tr("Engine error"), msg, QMessageBox::Ok);
 }
 
 } // namespace Tavrin

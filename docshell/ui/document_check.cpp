@@ -1,5 +1,6 @@
 #include "document_check.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,23 +12,27 @@ DocumentCheck checkDocument(const QString &path)
     DocumentCheck check;
     check.absolutePath = path.isEmpty() ? QString() : info.absoluteFilePath();
     const QString name = check.absolutePath.isEmpty() ? path : check.absolutePath;
-    const auto cannotOpen = [&check, &name](const QString &reason) {
-        check.message = QStringLiteral("Cannot open %1: %2").arg(name, reason);
+    // Each refusal is one whole sentence, with the document's path as %1.
+    const auto cannotOpen = [&check, &name](const char *sentence) {
+        check.message = QCoreApplication::translate("DocumentCheck", sentence).arg(name);
         return check;
     };
     if (path.isEmpty())
-        return cannotOpen(QStringLiteral("no file was named."));
+        return cannotOpen(QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: no file was named."));
     if (!info.exists()) {
-        return cannotOpen(info.isSymLink() ? QStringLiteral("it is a link that leads to no file.")
-                                           : QStringLiteral("the file does not exist."));
+        if (info.isSymLink()) {
+            return cannotOpen(
+                QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: it is a link that leads to no file."));
+        }
+        return cannotOpen(QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: the file does not exist."));
     }
     if (info.isDir())
-        return cannotOpen(QStringLiteral("it is a folder, not a document."));
+        return cannotOpen(QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: it is a folder, not a document."));
     if (!info.isFile())
-        return cannotOpen(QStringLiteral("it is not a regular file."));
+        return cannotOpen(QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: it is not a regular file."));
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        return cannotOpen(QStringLiteral("the file cannot be read."));
+        return cannotOpen(QT_TRANSLATE_NOOP("DocumentCheck", "Cannot open %1: the file cannot be read."));
     check.ok = true;
     return check;
 }
