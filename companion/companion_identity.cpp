@@ -31,16 +31,20 @@ QString companionStylesheet()
 
 QString companionAboutText(const CompanionIdentity &identity)
 {
-    return QStringLiteral("%1 1.0\nPart of TAVRIN Meridel, the office productivity suite.\n\n%2\n\n"
-                          "Documents are converted and printed by the TAVRIN office engine.\n\n"
-                          "\u00A9 Corvane Systems")
-        .arg(identity.title, identity.summary);
+    //: %1 is the program's name, %2 the line that says what it does, %3 the suite's name and %4
+    //: the maker's name; "TAVRIN" names the engine and stays as it is
+    return QCoreApplication::translate("CompanionWindow",
+                                       "%1 1.0\nPart of %3, the office productivity suite.\n\n%2\n\n"
+                                       "Documents are converted and printed by the TAVRIN office engine.\n\n"
+                                       "\u00A9 %4")
+        .arg(identity.title, identity.summary, QStringLiteral("TAVRIN Meridel"), QStringLiteral("Corvane Systems"));
 }
 
 void showCompanionAbout(QWidget *parent, const CompanionIdentity &identity)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About %1").arg(identity.title),
-                    companionAboutText(identity), QMessageBox::Ok, parent);
+    //: Title of the about box; %1 is the program's name, e.g. TAVRIN Print Center
+    const QString title = QCoreApplication::translate("CompanionWindow", "About %1").arg(identity.title);
+    QMessageBox box(QMessageBox::Information, title, companionAboutText(identity), QMessageBox::Ok, parent);
     if (QFile::exists(identity.iconPath))
         box.setIconPixmap(QIcon(identity.iconPath).pixmap(64, 64));
     box.exec();

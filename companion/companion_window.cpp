@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -13,6 +14,9 @@
 #include <QStyle>
 
 namespace tavrin {
+
+// The texts of this file and of companion_identity.cpp are translated under one heading,
+// "CompanionWindow": the parts every companion program shares.
 
 QPushButton *companionButton(const QString &text, const QString &accessibleName, QWidget *parent)
 {
@@ -46,12 +50,16 @@ DocumentButtons addDocumentButtons(QBoxLayout *layout, QWidget *parent, QAction 
 {
     DocumentButtons commands;
     commands.add = add;
-    commands.remove = companionAction(parent, "fileRemoveDocuments", QStringLiteral("&Remove"),
-                                      QStringLiteral("Take the selected documents off the list"));
+    commands.remove =
+        companionAction(parent, "fileRemoveDocuments", QCoreApplication::translate("CompanionWindow", "&Remove"),
+                        QCoreApplication::translate("CompanionWindow", "Take the selected documents off the list"));
     auto *row = new QHBoxLayout;
-    row->addWidget(actionButton(add, QStringLiteral("Add Documents..."), QStringLiteral("Add documents"), parent));
-    QPushButton *remove =
-        actionButton(commands.remove, QStringLiteral("Remove"), QStringLiteral("Remove selected documents"), parent);
+    row->addWidget(actionButton(add, QCoreApplication::translate("CompanionWindow", "Add Documents..."),
+                                QCoreApplication::translate("CompanionWindow", "Add documents"), parent));
+    //: Button under the document list that takes the selected documents off it
+    const QString removeText = QCoreApplication::translate("CompanionWindow", "Remove");
+    const QString removeName = QCoreApplication::translate("CompanionWindow", "Remove selected documents");
+    QPushButton *remove = actionButton(commands.remove, removeText, removeName, parent);
     remove->setProperty("flat", true);
     row->addWidget(remove);
     row->addStretch(1);
@@ -65,22 +73,25 @@ CompanionActions setUpCompanionWindow(QMainWindow *window, const CompanionIdenti
     window->setWindowTitle(identity.title);
     CompanionActions commands;
 
-    QMenu *fileMenu = window->menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *fileMenu = window->menuBar()->addMenu(QCoreApplication::translate("CompanionWindow", "&File"));
     if (addDocuments) {
-        commands.addDocuments = companionAction(window, "fileAddDocuments", QStringLiteral("&Add Documents..."),
-                                                QStringLiteral("Choose documents to add to the list"),
-                                                QKeySequence::Open);
+        commands.addDocuments = companionAction(
+            window, "fileAddDocuments", QCoreApplication::translate("CompanionWindow", "&Add Documents..."),
+            QCoreApplication::translate("CompanionWindow", "Choose documents to add to the list"), QKeySequence::Open);
         QObject::connect(commands.addDocuments, &QAction::triggered, window, addDocuments);
         fileMenu->addAction(commands.addDocuments);
         fileMenu->addSeparator();
     }
-    commands.quit = companionAction(window, "fileQuit", QStringLiteral("&Quit"), QStringLiteral("Close this window"),
-                                    QKeySequence::Quit);
+    commands.quit =
+        companionAction(window, "fileQuit", QCoreApplication::translate("CompanionWindow", "&Quit"),
+                        QCoreApplication::translate("CompanionWindow", "Close this window"), QKeySequence::Quit);
     QObject::connect(commands.quit, &QAction::triggered, window, &QWidget::close);
     fileMenu->addAction(commands.quit);
-    QMenu *helpMenu = window->menuBar()->addMenu(QStringLiteral("&Help"));
-    commands.about = companionAction(window, "helpAbout", QStringLiteral("&About %1").arg(identity.title),
-                                     QStringLiteral("Show the program's version"));
+    QMenu *helpMenu = window->menuBar()->addMenu(QCoreApplication::translate("CompanionWindow", "&Help"));
+    //: %1 is the program's name, e.g. TAVRIN Print Center
+    commands.about = companionAction(window, "helpAbout",
+                                     QCoreApplication::translate("CompanionWindow", "&About %1").arg(identity.title),
+                                     QCoreApplication::translate("CompanionWindow", "Show the program's version"));
     QObject::connect(commands.about, &QAction::triggered, window,
                      [window, identity] { showCompanionAbout(window, identity); });
     helpMenu->addAction(commands.about);

@@ -11,7 +11,9 @@ CompanionIdentity printCenterIdentity()
 {
     return {QStringLiteral("TAVRIN Print Center"), QStringLiteral("TAVRIN Print Center"),
             QStringLiteral(":/icons/tavrin-print.png"),
-            QStringLiteral("Prints documents on the system's printers through the office engine.")};
+            //: The about box's line on what the program does
+            QCoreApplication::translate("tavrin::PrintCenterWindow",
+                                        "Prints documents on the system's printers through the office engine.")};
 }
 
 int runPrintCenterProgram(int argc, char **argv)

@@ -38,12 +38,12 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
-    auto *title = new QLabel(QStringLiteral("Print documents"), central);
+    auto *title = new QLabel(tr("Print documents"), central);
     title->setObjectName(QStringLiteral("AppTitle"));
     layout->addWidget(title);
 
     m_documents = new DocumentList(central);
-    m_documents->setAccessibleName(QStringLiteral("Documents to print"));
+    m_documents->setAccessibleName(tr("Documents to print"));
     layout->addWidget(m_documents, 2);
     const DocumentButtons listButtons = addDocumentButtons(layout, central, commands.addDocuments);
     m_add = listButtons.add;
@@ -51,36 +51,39 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
 
     auto *form = new QFormLayout;
     m_printers = new QComboBox(central);
-    m_printers->setAccessibleName(QStringLiteral("Printer"));
-    m_printers->view()->setAccessibleName(QStringLiteral("Printers"));
-    auto *printerLabel = new QLabel(QStringLiteral("&Printer:"), central);
+    m_printers->setAccessibleName(tr("Printer"));
+    m_printers->view()->setAccessibleName(tr("Printers"));
+    auto *printerLabel = new QLabel(tr("&Printer:"), central);
     printerLabel->setBuddy(m_printers);
     form->addRow(printerLabel, m_printers);
     m_noPrinter = new QLabel(noPrinterText(), central);
-    m_noPrinter->setAccessibleName(QStringLiteral("No printer"));
+    m_noPrinter->setAccessibleName(tr("No printer"));
     m_noPrinter->setWordWrap(true);
     form->addRow(QString(), m_noPrinter);
     m_copies = new QSpinBox(central);
-    m_copies->setAccessibleName(QStringLiteral("Number of copies"));
+    m_copies->setAccessibleName(tr("Number of copies"));
     // The keyboard lands in the box's own text field, which a screen reader names in its place.
     if (auto *field = m_copies->findChild<QLineEdit *>())
-        field->setAccessibleName(QStringLiteral("Number of copies"));
+        field->setAccessibleName(tr("Number of copies"));
     m_copies->setRange(1, 99);
-    auto *copiesLabel = new QLabel(QStringLiteral("&Copies:"), central);
+    auto *copiesLabel = new QLabel(tr("&Copies:"), central);
     copiesLabel->setBuddy(m_copies);
     form->addRow(copiesLabel, m_copies);
     layout->addLayout(form);
 
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
-    m_print = companionAction(this, "printStart", QStringLiteral("&Print"),
-                              QStringLiteral("Print the documents on the chosen printer"), QKeySequence::Print);
-    actions->addWidget(actionButton(m_print, QStringLiteral("&Print"), QStringLiteral("Print"), central));
+    //: The command that prints the listed documents
+    m_print = companionAction(this, "printStart", tr("&Print"), tr("Print the documents on the chosen printer"),
+                              QKeySequence::Print);
+    //: The print button's name for screen readers
+    const QString printName = tr("Print");
+    actions->addWidget(actionButton(m_print, tr("&Print"), printName, central));
     layout->addLayout(actions);
 
     m_results = new QListWidget(central);
     m_results->setFocusPolicy(Qt::StrongFocus);
-    m_results->setAccessibleName(QStringLiteral("Print results"));
+    m_results->setAccessibleName(tr("Print results"));
     layout->addWidget(m_results, 1);
     setCentralWidget(central);
     styleCompanionWindow(this);
@@ -103,8 +106,8 @@ void PrintCenterWindow::loadPrinters()
         orderedPrinters(QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
     m_printers->clear();
     for (const QString &name : printers)
-        m_printers->addItem(name == QPrinterInfo::defaultPrinterName() ? name + QStringLiteral(" (default)") : name,
-                            name);
+        //: The system's default printer in the list; %1 is its name
+        m_printers->addItem(name == QPrinterInfo::defaultPrinterName() ? tr("%1 (default)").arg(name) : name, name);
     m_noPrinter->setVisible(printers.isEmpty());
     updateControls();
 }
@@ -134,10 +137,14 @@ void PrintCenterWindow::dropEvent(QDropEvent *event)
 
 void PrintCenterWindow::chooseDocuments()
 {
-    addDocuments(QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Add Documents"), QString(),
-        QStringLiteral("Documents (*.odt *.docx *.doc *.rtf *.txt *.ods *.xlsx *.xls *.csv *.odp *.pptx *.ppt "
-                       "*.pdf);;All files (*)")));
+    //: File-dialog filter; %1 is the file patterns, which stay as they are
+    const QString documentsFilter =
+        tr("Documents (%1)")
+            .arg(QStringLiteral("*.odt *.docx *.doc *.rtf *.txt *.ods *.xlsx *.xls *.csv *.odp *.pptx *.ppt *.pdf"));
+    //: File-dialog filter; %1 is the file pattern, which stays as it is
+    const QString allFilter = tr("All files (%1)").arg(QStringLiteral("*"));
+    addDocuments(QFileDialog::getOpenFileNames(this, tr("Add Documents"), QString(),
+                                               documentsFilter + QStringLiteral(";;") + allFilter));
 }
 
 void PrintCenterWindow::startPrinting()

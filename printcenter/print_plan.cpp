@@ -1,5 +1,7 @@
 #include "print_plan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tavrin {
@@ -14,8 +16,11 @@ QStringList orderedPrinters(const QStringList &names, const QString &defaultName
 
 QString noPrinterText()
 {
-    return QStringLiteral("No printer is installed. Add a printer in your system's printer settings, then open "
-                          "Print Center again.");
+    // Under the window's heading: the window is where it is shown.
+    //: "Print Center" is the program's name and stays as it is
+    return QCoreApplication::translate("tavrin::PrintCenterWindow",
+                                       "No printer is installed. Add a printer in your system's printer "
+                                       "settings, then open Print Center again.");
 }
 
 } // namespace tavrin
