@@ -4,6 +4,7 @@
 #include "companion_window.h"
 #include "engine_ahead_switches.h"
 #include "engine_session.h"
+#include "language_choice.h"
 #include "look.h"
 #include "question_box.h"
 #include "settings_actions.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QDir>
@@ -85,6 +87,15 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     engineForm->addRow(tr("Start-up:"), aheadSwitches);
     layout->addWidget(engineBox);
 
+    auto *languageBox = new QGroupBox(tr("Language"), central);
+    auto *languageForm = new QFormLayout(languageBox);
+    auto *language = new LanguageChoice(applicationDir, EngineSession::installed().enginePath(), languageBox);
+    //: Label of the choice of the suite's language
+    languageForm->addRow(tr("Lan&guage:"), language);
+    if (auto *label = qobject_cast<QLabel *>(languageForm->labelForField(language)))
+        label->setBuddy(language->box());
+    layout->addWidget(languageBox);
+
     //: Heading of the suite's own data: its folder, launch log and recent lists
     auto *dataBox = new QGroupBox(tr("Data"), central);
     auto *dataForm = new QFormLayout(dataBox);
@@ -126,6 +137,7 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     });
     connect(reset, &QAction::triggered, this, &SettingsWindow::resetProfile);
     connect(aheadSwitches, &EngineAheadSwitches::problem, m_status, &QLabel::setText);
+    connect(language, &LanguageChoice::problem, m_status, &QLabel::setText);
     connect(m_clearRecent, &QAction::triggered, this, &SettingsWindow::clearRecentLists);
     refresh();
 }

@@ -36,6 +36,9 @@ private slots:
         // Qt's own resources live beside ours.
         top.removeAll(QStringLiteral("qt-project.org"));
         top.removeAll(QStringLiteral("qpdf"));
+        // Every program carries the suite's English plural forms.
+        QVERIFY(QFileInfo::exists(QStringLiteral(":/i18n/tavrin_en.qm")));
+        top.removeAll(QStringLiteral("i18n"));
         QCOMPARE(top, QStringList{QStringLiteral("icons")});
         QCOMPARE(QDir(QStringLiteral(":/icons")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QFileInfo(brandFor(TAVRIN_EDITION_KIND).iconPath).fileName()});

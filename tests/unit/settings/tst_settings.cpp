@@ -4,6 +4,8 @@
 #include "recent_store.h"
 #include "settings_decisions.h"
 #include "settings_window.h"
+#include "suite_folders.h"
+#include "suite_language.h"
 
 #include "modal_driver.h"
 #include "named_widget.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QComboBox>
 #include <QSettings>
 #include <QtTest>
 
@@ -249,6 +252,54 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(recorder.urls, (QList<QUrl>{QUrl::fromLocalFile(dataFolder),
                                              QUrl::fromLocalFile(dataFolder + QStringLiteral("/launch.log"))}));
+    }
+
+    // The language is kept for every program as its tag, the desktop's as none; the note says
+    // when the engine cannot follow.
+    void languageChoice()
+    {
+        const QString engine = m_home->filePath(QStringLiteral("engine/program/soffice"));
+        QVERIFY(writeTestFile(engine, "engine", true));
+        QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("engine/program/resource/es"))));
+        qputenv("TAVRIN_SOFFICE", QFile::encodeName(engine));
+        // The suite's translations as installed beside the programs.
+        const QString translations = translationsFolder(m_appDir);
+        for (const char *tag : {"es", "de", "fr", "ar"})
+            QVERIFY(writeTestFile(translations + QStringLiteral("/tavrin_%1.qm").arg(QLatin1String(tag)), "qm"));
+
+        auto window = std::make_unique<SettingsWindow>(m_appDir);
+        window->show();
+        auto *box = named<QComboBox>(window.get(), QStringLiteral("Language"));
+        QCOMPARE(box->count(), 6);
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->itemText(2), QStringLiteral("Espa\u00F1ol"));
+        auto *note = window->findChild<QLabel *>(QStringLiteral("settingsLanguageNote"));
+        QVERIFY(note);
+
+        const auto chooseItem = [&](const QString &tag) {
+            box->setFocus();
+            const int index = box->findData(tag);
+            QVERIFY(index >= 0);
+            // The keyboard, as a user without a mouse chooses.
+            while (box->currentIndex() != index)
+                QTest::keyClick(box, box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        };
+        chooseItem(QStringLiteral("es"));
+        QTRY_COMPARE(languageSetting(), QStringLiteral("es"));
+        QVERIFY(!note->text().contains(QStringLiteral("language pack")));
+        QCOMPARE(box->accessibleDescription(), note->text());
+
+        chooseItem(QStringLiteral("de"));
+        QTRY_COMPARE(languageSetting(), QStringLiteral("de"));
+        QVERIFY2(note->text().contains(QStringLiteral("no language pack for Deutsch")), qPrintable(note->text()));
+
+        // A new window shows what was saved; the desktop's language removes the setting.
+        window = std::make_unique<SettingsWindow>(m_appDir);
+        window->show();
+        box = named<QComboBox>(window.get(), QStringLiteral("Language"));
+        QCOMPARE(box->currentData().toString(), QStringLiteral("de"));
+        chooseItem(QString());
+        QTRY_VERIFY(!QSettings(suiteSettingsPath(), QSettings::IniFormat).contains(QStringLiteral("language")));
     }
 
     // The profile is renamed with the time, its content intact; the next preparation makes a new one.
