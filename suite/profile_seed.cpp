@@ -571,8 +571,26 @@ QString writeAtomically(const QString &file, const QByteArray &content)
 
 } // namespace
 
+QByteArray brandingWithLanguage(const QByteArray &branding, const QString &engineLanguage)
+{
+    const qsizetype close = branding.lastIndexOf("</");
+    if (engineLanguage.isEmpty() || close < 0)
+        return branding;
+    // The root's own prefix for the registry names ("oor" in "</oor:items>").
+    const QByteArray rootName = branding.mid(close + 2, branding.indexOf('>', close) - close - 2).trimmed();
+    const qsizetype colon = rootName.indexOf(':');
+    const QByteArray prefix = colon < 0 ? QByteArray() : rootName.left(colon + 1);
+    QByteArray value = engineLanguage.toUtf8();
+    value.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+    const QByteArray item = "<item " + prefix + "path=\"/org.openoffice.Office.Linguistic/General\"><prop " + prefix
+        + "name=\"UILocale\" " + prefix + "op=\"fuse\"><value>" + value + "</value></prop></item>\n";
+    QByteArray result = branding;
+    result.insert(close, item);
+    return result;
+}
+
 SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSource, const QString &engineVersion,
-                             const QDateTime &now)
+                             const QDateTime &now, const QString &engineLanguage)
 {
     SeedOutcome outcome;
     QFile source(seedSource);
@@ -580,7 +598,7 @@ SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSou
         outcome.detail = source.errorString();
         return outcome;
     }
-    const QByteArray brandingText = source.readAll();
+    const QByteArray brandingText = brandingWithLanguage(source.readAll(), engineLanguage);
     const Branding branding = readBranding(brandingText, engineVersion);
     const RegistryMerge fresh = seedRegistry(brandingText, engineVersion);
     if (!fresh.ok || !branding.error.isEmpty()) {

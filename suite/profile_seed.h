@@ -28,6 +28,11 @@ RegistryMerge mergeRegistryItems(const QByteArray &current, const QByteArray &br
 // The branding items alone as a new settings file (`engineVersion` as above). Pure.
 RegistryMerge seedRegistry(const QByteArray &branding, const QString &engineVersion);
 
+// `branding` with one more item: the engine's interface language ("UILocale" under
+// /org.openoffice.Office.Linguistic/General) set to `engineLanguage` ("es", "en-US"). Unchanged
+// when `engineLanguage` is empty or `branding` has no closing root tag. Pure.
+QByteArray brandingWithLanguage(const QByteArray &branding, const QString &engineLanguage);
+
 // What seeding did to the settings file.
 struct SeedOutcome
 {
@@ -47,8 +52,9 @@ struct SeedOutcome
 // Seeds `settingsFile` from the branding file `seedSource`: creates it when missing, merges into
 // it when well-formed, otherwise moves it aside as "<file>.damaged-<time>" (never deleting it)
 // and writes the seed. The user's file is read as a stream and not written at all when it holds
-// the branding already. Every write is atomic. `now` names the damaged copy.
+// the branding already. Every write is atomic. `now` names the damaged copy. With
+// `engineLanguage`, the engine's interface language is merged as one more branding item.
 SeedOutcome seedSettingsFile(const QString &settingsFile, const QString &seedSource, const QString &engineVersion,
-                             const QDateTime &now);
+                             const QDateTime &now, const QString &engineLanguage = QString());
 
 } // namespace tavrin

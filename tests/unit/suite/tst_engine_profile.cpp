@@ -146,6 +146,35 @@ private slots:
         QCOMPARE(merged.xml, expected);
     }
 
+    // The engine's interface language is one more branding item: written into a new profile,
+    // replaced when the suite's language changes, and left as it is when the suite asks none.
+    void interfaceLanguage()
+    {
+        const QByteArray spanish = prop("/org.openoffice.Office.Linguistic/General", "UILocale", "es");
+        QCOMPARE(brandingWithLanguage(kBranding, QStringLiteral("es")),
+                 settings(kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4") + spanish));
+        QCOMPARE(brandingWithLanguage(kBranding, QString()), kBranding);
+
+        const QString file = m_profile.seededFile;
+        QVERIFY(QDir().mkpath(m_profile.userFolder));
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(seedSettingsFile(file, m_profile.seedSource, QString(), now, QStringLiteral("es")).kind, SeedOutcome::Created);
+        QVERIFY(test::readTestFile(file).contains(spanish));
+
+        // The user's own settings in the same place stay; the language follows the suite's.
+        const QByteArray ownHyphenation = prop("/org.openoffice.Office.Linguistic/General", "IsHyphAuto", "true");
+        QVERIFY(test::writeTestFile(file, settings(ownHyphenation + spanish)));
+        QCOMPARE(seedSettingsFile(file, m_profile.seedSource, QString(), now, QStringLiteral("de")).kind, SeedOutcome::Merged);
+        const QByteArray german = test::readTestFile(file);
+        QVERIFY(german.contains(ownHyphenation));
+        QVERIFY(german.contains(prop("/org.openoffice.Office.Linguistic/General", "UILocale", "de")));
+        QVERIFY(!german.contains(spanish));
+        QCOMPARE(seedSettingsFile(file, m_profile.seedSource, QString(), now, QStringLiteral("de")).kind,
+                 SeedOutcome::Unchanged);
+        QCOMPARE(seedSettingsFile(file, m_profile.seedSource, QString(), now).kind, SeedOutcome::Unchanged);
+        QVERIFY(test::readTestFile(file).contains("<value>de</value>"));
+    }
+
     void damagedSettingsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("current");
