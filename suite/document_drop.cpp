@@ -1,5 +1,6 @@
 #include "document_drop.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tavrin {
@@ -28,12 +29,16 @@ QString refusedDropText(const QStringList &refused, const QStringList &suffixes)
         return {};
     QStringList quoted;
     for (const QString &name : refused)
-        quoted << QStringLiteral("\u201C%1\u201D").arg(name);
+        //: A file name quoted in a sentence; %1 is the name. Use the quotation marks of the language.
+        quoted << QCoreApplication::translate("DocumentDrop", "“%1”").arg(name);
     QStringList kinds;
     for (const QString &suffix : suffixes)
         kinds << suffix.toUpper();
-    return QStringLiteral("Cannot open %1. Drop %2 files here.")
-        .arg(quoted.join(QStringLiteral(", ")), kinds.join(QStringLiteral(", ")));
+    //: Separates the items of a list of file names or file kinds.
+    const QString separator = QCoreApplication::translate("DocumentDrop", ", ");
+    //: %1 lists the refused files' quoted names; %2 lists the kinds of file that may be dropped (DOCX, PDF, ...).
+    return QCoreApplication::translate("DocumentDrop", "Cannot open %1. Drop %2 files here.")
+        .arg(quoted.join(separator), kinds.join(separator));
 }
 
 } // namespace tavrin

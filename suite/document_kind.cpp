@@ -1,5 +1,6 @@
 #include "document_kind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -99,47 +100,97 @@ bool zipListsEntry(QIODevice &file, const QByteArray &wanted)
     return false;
 }
 
+// A source text of the "DocumentKind" context in the user's language, or as written for the log.
+QString said(const char *source, Wording wording)
+{
+    if (!source)
+        return {};
+    return wording == Wording::Log ? QString::fromUtf8(source) : QCoreApplication::translate("DocumentKind", source);
+}
+
 } // namespace
 
 DocumentPromise documentPromise(const QString &path)
 {
     using C = DocumentContainer;
+    static const DocumentKindWords word{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not a Word file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not a Word file.")};
+    static const DocumentKindWords excel{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not an Excel file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not an Excel file.")};
+    static const DocumentKindWords powerPoint{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not a PowerPoint file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not a PowerPoint file.")};
+    static const DocumentKindWords odfText{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not an OpenDocument text file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not an OpenDocument text file.")};
+    static const DocumentKindWords odfSpreadsheet{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not an OpenDocument spreadsheet file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not an OpenDocument spreadsheet file.")};
+    static const DocumentKindWords odfPresentation{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not an OpenDocument presentation file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not an OpenDocument presentation file.")};
+    static const DocumentKindWords odfDrawing{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not an OpenDocument drawing file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not an OpenDocument drawing file.")};
+    static const DocumentKindWords pdf{
+        //: Why a document is refused, as a clause.
+        QT_TRANSLATE_NOOP("DocumentKind", "damaged or not a PDF file"),
+        //: %1 is the document's file name.
+        QT_TRANSLATE_NOOP("DocumentKind", "%1 is damaged or not a PDF file.")};
     static const QHash<QString, DocumentPromise> promises = {
-        {QStringLiteral("docx"), {C::OfficeOpenXml, QStringLiteral("a Word")}},
-        {QStringLiteral("docm"), {C::OfficeOpenXml, QStringLiteral("a Word")}},
-        {QStringLiteral("dotx"), {C::OfficeOpenXml, QStringLiteral("a Word")}},
-        {QStringLiteral("dotm"), {C::OfficeOpenXml, QStringLiteral("a Word")}},
-        {QStringLiteral("xlsx"), {C::OfficeOpenXml, QStringLiteral("an Excel")}},
-        {QStringLiteral("xlsm"), {C::OfficeOpenXml, QStringLiteral("an Excel")}},
-        {QStringLiteral("xltx"), {C::OfficeOpenXml, QStringLiteral("an Excel")}},
-        {QStringLiteral("xltm"), {C::OfficeOpenXml, QStringLiteral("an Excel")}},
-        {QStringLiteral("pptx"), {C::OfficeOpenXml, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("pptm"), {C::OfficeOpenXml, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("potx"), {C::OfficeOpenXml, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("ppsx"), {C::OfficeOpenXml, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("doc"), {C::Compound, QStringLiteral("a Word")}},
-        {QStringLiteral("dot"), {C::Compound, QStringLiteral("a Word")}},
-        {QStringLiteral("xls"), {C::Compound, QStringLiteral("an Excel")}},
-        {QStringLiteral("xlt"), {C::Compound, QStringLiteral("an Excel")}},
-        {QStringLiteral("ppt"), {C::Compound, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("pot"), {C::Compound, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("pps"), {C::Compound, QStringLiteral("a PowerPoint")}},
-        {QStringLiteral("odt"), {C::OpenDocument, QStringLiteral("an OpenDocument text")}},
-        {QStringLiteral("ott"), {C::OpenDocument, QStringLiteral("an OpenDocument text")}},
-        {QStringLiteral("ods"), {C::OpenDocument, QStringLiteral("an OpenDocument spreadsheet")}},
-        {QStringLiteral("ots"), {C::OpenDocument, QStringLiteral("an OpenDocument spreadsheet")}},
-        {QStringLiteral("odp"), {C::OpenDocument, QStringLiteral("an OpenDocument presentation")}},
-        {QStringLiteral("otp"), {C::OpenDocument, QStringLiteral("an OpenDocument presentation")}},
-        {QStringLiteral("odg"), {C::OpenDocument, QStringLiteral("an OpenDocument drawing")}},
-        {QStringLiteral("pdf"), {C::Pdf, QStringLiteral("a PDF")}},
+        {QStringLiteral("docx"), {C::OfficeOpenXml, word}},
+        {QStringLiteral("docm"), {C::OfficeOpenXml, word}},
+        {QStringLiteral("dotx"), {C::OfficeOpenXml, word}},
+        {QStringLiteral("dotm"), {C::OfficeOpenXml, word}},
+        {QStringLiteral("xlsx"), {C::OfficeOpenXml, excel}},
+        {QStringLiteral("xlsm"), {C::OfficeOpenXml, excel}},
+        {QStringLiteral("xltx"), {C::OfficeOpenXml, excel}},
+        {QStringLiteral("xltm"), {C::OfficeOpenXml, excel}},
+        {QStringLiteral("pptx"), {C::OfficeOpenXml, powerPoint}},
+        {QStringLiteral("pptm"), {C::OfficeOpenXml, powerPoint}},
+        {QStringLiteral("potx"), {C::OfficeOpenXml, powerPoint}},
+        {QStringLiteral("ppsx"), {C::OfficeOpenXml, powerPoint}},
+        {QStringLiteral("doc"), {C::Compound, word}},
+        {QStringLiteral("dot"), {C::Compound, word}},
+        {QStringLiteral("xls"), {C::Compound, excel}},
+        {QStringLiteral("xlt"), {C::Compound, excel}},
+        {QStringLiteral("ppt"), {C::Compound, powerPoint}},
+        {QStringLiteral("pot"), {C::Compound, powerPoint}},
+        {QStringLiteral("pps"), {C::Compound, powerPoint}},
+        {QStringLiteral("odt"), {C::OpenDocument, odfText}},
+        {QStringLiteral("ott"), {C::OpenDocument, odfText}},
+        {QStringLiteral("ods"), {C::OpenDocument, odfSpreadsheet}},
+        {QStringLiteral("ots"), {C::OpenDocument, odfSpreadsheet}},
+        {QStringLiteral("odp"), {C::OpenDocument, odfPresentation}},
+        {QStringLiteral("otp"), {C::OpenDocument, odfPresentation}},
+        {QStringLiteral("odg"), {C::OpenDocument, odfDrawing}},
+        {QStringLiteral("pdf"), {C::Pdf, pdf}},
     };
     return promises.value(QFileInfo(path).suffix().toLower());
 }
 
-QString documentKindProblem(QIODevice &file, const DocumentPromise &promise)
+DocumentKindCheck checkDocumentKind(QIODevice &file, const DocumentPromise &promise)
 {
+    DocumentKindCheck check;
+    check.promise = promise;
     if (promise.container == DocumentContainer::Any)
-        return {};
+        return check;
     const QByteArray head = readAt(file, 0, 8);
     bool fits = false;
     switch (promise.container) {
@@ -158,18 +209,64 @@ QString documentKindProblem(QIODevice &file, const DocumentPromise &promise)
     case DocumentContainer::Any:
         break;
     }
-    return fits ? QString() : QStringLiteral("damaged or not %1 file").arg(promise.kind);
+    if (!fits)
+        check.result = DocumentKindCheck::Result::Mismatch;
+    return check;
 }
 
-QString documentKindProblem(const QString &path)
+DocumentKindCheck checkDocumentKind(const QString &path)
 {
     const DocumentPromise promise = documentPromise(path);
     if (promise.container == DocumentContainer::Any)
         return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read (%1)").arg(file.errorString());
-    return documentKindProblem(file, promise);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DocumentKindCheck check;
+        check.result = DocumentKindCheck::Result::Unreadable;
+        check.promise = promise;
+        check.readError = file.errorString();
+        return check;
+    }
+    return checkDocumentKind(file, promise);
+}
+
+QString documentKindProblemText(const DocumentKindCheck &check, Wording wording)
+{
+    switch (check.result) {
+    case DocumentKindCheck::Result::Fits:
+        break;
+    case DocumentKindCheck::Result::Unreadable:
+        //: Why a document is refused; %1 is the system's reason it could not be opened.
+        return said(QT_TRANSLATE_NOOP("DocumentKind", "it cannot be read (%1)"), wording).arg(check.readError);
+    case DocumentKindCheck::Result::Mismatch:
+        return said(check.promise.words.problem, wording);
+    }
+    return {};
+}
+
+QString documentKindSentence(const DocumentKindCheck &check, const QString &name, Wording wording)
+{
+    switch (check.result) {
+    case DocumentKindCheck::Result::Fits:
+        break;
+    case DocumentKindCheck::Result::Unreadable:
+        //: A document that could not be opened for reading: %1 is its file name, %2 the system's reason.
+        return said(QT_TRANSLATE_NOOP("DocumentKind", "%1 is it cannot be read (%2)."), wording)
+            .arg(name, check.readError);
+    case DocumentKindCheck::Result::Mismatch:
+        return said(check.promise.words.namedProblem, wording).arg(name);
+    }
+    return {};
+}
+
+QString documentKindProblem(QIODevice &file, const DocumentPromise &promise)
+{
+    return documentKindProblemText(checkDocumentKind(file, promise));
+}
+
+QString documentKindProblem(const QString &path)
+{
+    return documentKindProblemText(checkDocumentKind(path));
 }
 
 } // namespace tavrin

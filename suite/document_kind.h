@@ -15,20 +15,57 @@ enum class DocumentContainer {
     Pdf,           // starts with "%PDF-"
 };
 
-// What the suffix of `path` promises: the container, and the kind in plain words with its
-// article ("a Word", "an Excel", ...), as the user reads it in "damaged or not a Word file".
+// The words for one kind of document when its bytes are not what its name promises, as English
+// source texts marked for translation in the "DocumentKind" context: "damaged or not a Word file"
+// and the same naming the document, "%1 is damaged or not a Word file.".
+struct DocumentKindWords
+{
+    const char *problem = nullptr;
+    const char *namedProblem = nullptr;
+};
+
+// What the suffix of `path` promises: the container, and the words for a document that is not one.
 struct DocumentPromise
 {
     DocumentContainer container = DocumentContainer::Any;
-    QString kind;
+    DocumentKindWords words;
 };
 
 // By the suffix of `path`, without case.
 DocumentPromise documentPromise(const QString &path);
 
-// Why the bytes of `file` (open for reading, positioned anywhere) are not what `promise` says:
-// "damaged or not a Word file", or empty when they are. Reads only the first bytes and, for a zip
-// package, its directory from the end of the file; never the whole file.
+// What reading a document found against what its name promises, as facts that each reader words
+// in its own language.
+struct DocumentKindCheck
+{
+    enum class Result {
+        Fits,       // its bytes are what its name promises, or its name promises nothing
+        Unreadable, // it could not be opened for reading: `readError` says why
+        Mismatch,   // damaged, or not the kind its name says
+    };
+    Result result = Result::Fits;
+    DocumentPromise promise;
+    QString readError;
+};
+
+// Whether a text is for the person using the program (in the chosen language) or for the launch
+// log, which support staff and tools read in English.
+enum class Wording { User, Log };
+
+// The bytes of `file` (open for reading, positioned anywhere) against `promise`. Reads only the
+// first bytes and, for a zip package, its directory from the end of the file; never the whole file.
+DocumentKindCheck checkDocumentKind(QIODevice &file, const DocumentPromise &promise);
+// The same for the file at `path`, judged by its name; also when it cannot be read.
+DocumentKindCheck checkDocumentKind(const QString &path);
+
+// Why, as a clause: "damaged or not a Word file", "it cannot be read (<reason>)"; empty when it fits.
+QString documentKindProblemText(const DocumentKindCheck &check, Wording wording = Wording::User);
+// Why, as a sentence naming the document `name`: "<name> is damaged or not a Word file."; empty
+// when it fits.
+QString documentKindSentence(const DocumentKindCheck &check, const QString &name, Wording wording = Wording::User);
+
+// Why the bytes of `file` are not what `promise` says, in the user's words ("damaged or not a Word
+// file"), or empty when they are.
 QString documentKindProblem(QIODevice &file, const DocumentPromise &promise);
 
 // The same for the file at `path`, judged by its name; also when it cannot be read.

@@ -41,7 +41,7 @@ bool EngineAhead::launch()
     for (const QString &line : plan.logLines)
         emit logLine(line);
     if (!plan.failure.isEmpty()) {
-        emit logLine(QStringLiteral("The engine could not be started ahead: %1").arg(plan.failure));
+        emit logLine(QStringLiteral("The engine could not be started ahead: %1").arg(plan.failureLog));
         return false;
     }
     qint64 pid = 0;

@@ -54,22 +54,36 @@ QString findEngine(const EngineSources &sources)
 EngineFinding findEngineExplained(const EngineSources &sources)
 {
     using Source = EngineFinding::Source;
-    if (usable(sources.environmentValue))
-        return {sources.environmentValue, QStringLiteral("the TAVRIN_SOFFICE environment variable"),
+    if (usable(sources.environmentValue)) {
+        //: How the engine was found, shown after "Found by:".
+        return {sources.environmentValue,
+                QCoreApplication::translate("EngineDiscovery", "the TAVRIN_SOFFICE environment variable"),
                 Source::Environment};
+    }
     if (sources.readRegistryValue) {
-        const QString registered = sources.readRegistryValue();
-        if (usable(registered))
-            return {registered, QStringLiteral("the suite's registry entry"), Source::Registry};
+        if (const QString registered = sources.readRegistryValue(); usable(registered)) {
+            //: How the engine was found, shown after "Found by:".
+            return {registered, QCoreApplication::translate("EngineDiscovery", "the suite's registry entry"),
+                    Source::Registry};
+        }
     }
-    if (usable(sources.besideProgram))
-        return {sources.besideProgram, QStringLiteral("the engine folder beside the suite's programs"),
+    if (usable(sources.besideProgram)) {
+        //: How the engine was found, shown after "Found by:".
+        return {sources.besideProgram,
+                QCoreApplication::translate("EngineDiscovery", "the engine folder beside the suite's programs"),
                 Source::BesideProgram};
-    for (const QString &candidate : sources.fixedCandidates) {
-        if (usable(candidate))
-            return {candidate, QStringLiteral("the standard engine location"), Source::StandardLocation};
     }
-    return {{}, QStringLiteral("nowhere: no engine is installed where the suite looks"), Source::None};
+    for (const QString &candidate : sources.fixedCandidates) {
+        if (usable(candidate)) {
+            //: How the engine was found, shown after "Found by:".
+            return {candidate, QCoreApplication::translate("EngineDiscovery", "the standard engine location"),
+                    Source::StandardLocation};
+        }
+    }
+    //: How the engine was found, shown after "Found by:".
+    return {QString(),
+            QCoreApplication::translate("EngineDiscovery", "nowhere: no engine is installed where the suite looks"),
+            Source::None};
 }
 
 } // namespace Tavrin

@@ -40,7 +40,7 @@ struct EngineFinding
 {
     enum class Source { None, Environment, Registry, BesideProgram, StandardLocation };
     QString path;    // empty: none found
-    QString foundBy; // e.g. "the TAVRIN_SOFFICE environment variable"
+    QString foundBy; // in the user's language, e.g. "the TAVRIN_SOFFICE environment variable"
     Source source = Source::None;
 };
 EngineFinding findEngineExplained(const EngineSources &sources);

@@ -5,6 +5,7 @@
 #include "engine_version.h"
 #include "suite_folders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,14 @@ bool canCreateFilesIn(const QString &folder)
 {
     QTemporaryFile probe(folder + QStringLiteral("/.tavrin-write-test-XXXXXX"));
     return probe.open();
+}
+
+// Why the profile is not usable: `source` with `detail` for its %1, in English for the launch log
+// and in the user's language.
+void setProblem(ProfilePreparation &preparation, const char *source, const QString &detail)
+{
+    preparation.problem = QString::fromUtf8(source).arg(detail);
+    preparation.problemText = QCoreApplication::translate("EngineProfile", source).arg(detail);
 }
 
 } // namespace
@@ -51,7 +60,9 @@ ProfilePreparation prepareEngineProfile(const EngineProfile &profile, const QStr
 {
     ProfilePreparation preparation;
     if (!QDir().mkpath(profile.userFolder) || !QFileInfo(profile.userFolder).isDir()) {
-        preparation.problem = QStringLiteral("its folder %1 could not be made").arg(profile.userFolder);
+        //: Why the engine profile cannot be used; %1 is a folder.
+        setProblem(preparation, QT_TRANSLATE_NOOP("EngineProfile", "its folder %1 could not be made"),
+                   profile.userFolder);
         return preparation;
     }
     if (profileInUse(profile)) {
@@ -61,13 +72,17 @@ ProfilePreparation prepareEngineProfile(const EngineProfile &profile, const QStr
     }
     preparation.staleLock = QFileInfo::exists(profile.lockFile);
     if (!canCreateFilesIn(profile.root) || !canCreateFilesIn(profile.userFolder)) {
-        preparation.problem = QStringLiteral("its folder %1 cannot be written").arg(profile.userFolder);
+        //: Why the engine profile cannot be used; %1 is a folder.
+        setProblem(preparation, QT_TRANSLATE_NOOP("EngineProfile", "its folder %1 cannot be written"),
+                   profile.userFolder);
         return preparation;
     }
     preparation.seed = seedSettingsFile(profile.seededFile, profile.seedSource, installedEngineVersion(enginePath),
                                         QDateTime::currentDateTime());
     if (preparation.seed.kind == SeedOutcome::Failed) {
-        preparation.problem = QStringLiteral("its settings could not be written (%1)").arg(preparation.seed.detail);
+        //: Why the engine profile cannot be used; %1 is the reason the settings file could not be written.
+        setProblem(preparation, QT_TRANSLATE_NOOP("EngineProfile", "its settings could not be written (%1)"),
+                   preparation.seed.detail);
         return preparation;
     }
     preparation.usable = true;

@@ -36,7 +36,8 @@ struct ProfilePreparation
     bool inUse = false;      // an engine holds the profile; its settings were left alone
     bool staleLock = false;  // a lock file no live engine holds; seeded all the same
     SeedOutcome seed;        // what seeding did, when it ran
-    QString problem;         // why the profile is not usable
+    QString problem;         // why the profile is not usable, in English for the launch log
+    QString problemText;     // the same in the user's words
 };
 
 // Makes the profile ready for an engine start: creates its folders and, while no engine holds it,

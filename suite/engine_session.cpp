@@ -24,9 +24,11 @@ EngineSession EngineSession::installed()
 EngineSession EngineSession::withEngine(const QString &enginePath, const QString &applicationDir)
 {
     EngineSession session({}, applicationDir);
-    if (acceptableEnginePath(enginePath))
-        session.m_finding = {enginePath, QStringLiteral("the program that started this one"),
+    if (acceptableEnginePath(enginePath)) {
+        //: How the engine was found, shown after "Found by:".
+        session.m_finding = {enginePath, tr("the program that started this one"),
                              Tavrin::EngineFinding::Source::StandardLocation};
+    }
     return session;
 }
 
@@ -62,6 +64,7 @@ EngineStartPlan EngineSession::planVisibleStart(const VisibleStartRequest &reque
     EngineStartPlan plan;
     if (!isAvailable()) {
         plan.failure = missingEngineText();
+        plan.failureLog = missingEngineLogText();
         return plan;
     }
     for (const QString &document : request.documents) {
@@ -69,9 +72,12 @@ EngineStartPlan EngineSession::planVisibleStart(const VisibleStartRequest &reque
         // promises must never reach it.
         if (!QFileInfo(document).isFile())
             continue;
-        plan.failure = documentProblem(document);
-        if (!plan.failure.isEmpty())
+        const DocumentProblem problem = checkDocument(document);
+        if (!problem.isEmpty()) {
+            plan.failure = problem.message;
+            plan.failureLog = problem.logText;
             return plan;
+        }
     }
     const EngineProfile suiteProfile = profile();
     const ProfilePreparation preparation = prepareEngineProfile(suiteProfile, m_finding.path);
@@ -94,9 +100,10 @@ EngineStartResult EngineSession::startVisible(const VisibleStartRequest &request
     }
     result.start = platform::startDetached(result.plan.program, result.plan.arguments, result.plan.workingDirectory);
     result.ok = result.start.ok;
-    if (!result.ok)
-        result.message = QStringLiteral("The office engine could not be started (system error %1).")
-                             .arg(result.start.error);
+    if (!result.ok) {
+        //: %1 is the system's error number.
+        result.message = tr("The office engine could not be started (system error %1).").arg(result.start.error);
+    }
     return result;
 }
 
@@ -112,13 +119,17 @@ EngineStartPlan EngineSession::planAheadStart() const
     EngineStartPlan plan;
     if (!isAvailable()) {
         plan.failure = missingEngineText();
+        plan.failureLog = missingEngineLogText();
         return plan;
     }
     const EngineProfile suiteProfile = profile();
     const ProfilePreparation preparation = prepareEngineProfile(suiteProfile, m_finding.path);
     plan.logLines = preparationLogLines(suiteProfile, preparation);
     if (!preparation.usable) {
-        plan.failure = QStringLiteral("The suite profile cannot be used: %1").arg(preparation.problem);
+        //: %1 says why, as a clause ("its folder ... cannot be written").
+        static const char *const unusable = QT_TRANSLATE_NOOP("EngineSession", "The suite profile cannot be used: %1");
+        plan.failure = tr(unusable).arg(preparation.problemText);
+        plan.failureLog = QString::fromUtf8(unusable).arg(preparation.problem);
         return plan;
     }
     plan.program = m_finding.path;
@@ -177,16 +188,32 @@ QStringList EngineSession::defaultPrinterSwitches()
 
 QString EngineSession::documentProblem(const QString &path)
 {
-    const QString problem = documentKindProblem(path);
-    if (problem.isEmpty())
-        return {};
-    return QStringLiteral("%1 is %2.").arg(QFileInfo(path).fileName(), problem);
+    return checkDocument(path).message;
 }
+
+DocumentProblem EngineSession::checkDocument(const QString &path)
+{
+    const DocumentKindCheck check = checkDocumentKind(path);
+    const QString name = QFileInfo(path).fileName();
+    return {documentKindSentence(check, name), documentKindSentence(check, name, Wording::Log)};
+}
+
+namespace {
+
+const char *const kMissingEngine = QT_TRANSLATE_NOOP("EngineSession",
+                                                     "The office engine is not installed where the suite looks for "
+                                                     "it. Reinstall the suite to repair it.");
+
+} // namespace
 
 QString EngineSession::missingEngineText()
 {
-    return QStringLiteral("The office engine is not installed where the suite looks for it. Reinstall the suite to "
-                          "repair it.");
+    return tr(kMissingEngine);
+}
+
+QString EngineSession::missingEngineLogText()
+{
+    return QString::fromUtf8(kMissingEngine);
 }
 
 } // namespace tavrin

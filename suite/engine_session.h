@@ -4,6 +4,7 @@
 #include "engine_profile.h"
 #include "process_start.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@ struct VisibleStartRequest
 struct EngineStartPlan
 {
     QString failure;          // not empty: nothing can be started, and why, in the user's words
+    QString failureLog;       // the same in English, for the launch log
     QString program;
     QStringList arguments;
     QString workingDirectory; // the engine's own folder
@@ -37,6 +39,14 @@ struct EngineStartResult
     QString message;               // not ok: why, in the user's words
     EngineStartPlan plan;
     platform::DetachedStart start; // the platform's report of the process creation
+};
+
+// Why a document must not reach the engine: in the user's words, and in English for the launch log.
+struct DocumentProblem
+{
+    QString message;
+    QString logText;
+    bool isEmpty() const { return message.isEmpty(); }
 };
 
 // Where a conversion or a print job runs.
@@ -57,6 +67,8 @@ struct EngineRoute
 
 class EngineSession
 {
+    Q_DECLARE_TR_FUNCTIONS(EngineSession)
+
 public:
     // Discovery over `sources`; the profile is the suite's, seeded from `applicationDir`'s branding.
     EngineSession(const Tavrin::EngineSources &sources, const QString &applicationDir);
@@ -110,9 +122,13 @@ public:
     // file."), or empty: its bytes are what its name promises. Checked before every engine run, so
     // that nothing is converted, opened or recorded from a damaged document.
     static QString documentProblem(const QString &path);
+    // The same, and its English for the launch log, from one look at the document.
+    static DocumentProblem checkDocument(const QString &path);
 
     // The user's words when no engine was found.
     static QString missingEngineText();
+    // The same in English, for the launch log.
+    static QString missingEngineLogText();
 
 private:
     Tavrin::EngineFinding m_finding;

@@ -3,6 +3,7 @@
 #include "engine_session.h"
 #include "file_move.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -108,24 +109,41 @@ void observeProducedFile(const QString &path, ConversionRun &run)
 
 ExportOutcome judgeConversion(const ConversionRun &run, const QString &source, const QString &target)
 {
-    const auto failed = [](const QString &reason) {
-        return ExportOutcome{false, false, QStringLiteral("PDF export failed: ") + reason};
-    };
-    if (run.cancelled)
-        return {false, true, QStringLiteral("PDF export cancelled; %1 was not changed.").arg(target)};
+    const auto failed = [](const QString &message) { return ExportOutcome{false, false, message}; };
+    if (run.cancelled) {
+        //: %1 is the PDF file the export would have written.
+        return {false, true,
+                QCoreApplication::translate("PdfExport", "PDF export cancelled; %1 was not changed.").arg(target)};
+    }
     if (!run.started)
-        return failed(QStringLiteral("the engine could not be started."));
+        return failed(QCoreApplication::translate("PdfExport", "PDF export failed: the engine could not be started."));
     if (!run.normalExit)
-        return failed(QStringLiteral("the engine stopped unexpectedly."));
-    if (run.exitCode != 0)
-        return failed(QStringLiteral("the engine reported an error (exit status %1).").arg(run.exitCode));
-    if (run.producedBytes < 0)
-        return failed(QStringLiteral("the engine produced no PDF from %1.").arg(source));
-    if (!run.pdfHeader)
-        return failed(QStringLiteral("what the engine produced from %1 is not a PDF.").arg(source));
-    if (!run.pdfTrailer || run.producedBytes < kMinimumPdfBytes)
-        return failed(QStringLiteral("the engine produced an incomplete PDF from %1.").arg(source));
-    return {true, false, QStringLiteral("Exported PDF: ") + target};
+        return failed(QCoreApplication::translate("PdfExport", "PDF export failed: the engine stopped unexpectedly."));
+    if (run.exitCode != 0) {
+        //: %1 is the number the engine ended with.
+        return failed(QCoreApplication::translate("PdfExport",
+                                                  "PDF export failed: the engine reported an error (exit status %1).")
+                          .arg(run.exitCode));
+    }
+    if (run.producedBytes < 0) {
+        //: %1 is the document that was to be exported.
+        return failed(QCoreApplication::translate("PdfExport", "PDF export failed: the engine produced no PDF from %1.")
+                          .arg(source));
+    }
+    if (!run.pdfHeader) {
+        //: %1 is the document that was to be exported.
+        return failed(QCoreApplication::translate("PdfExport",
+                                                  "PDF export failed: what the engine produced from %1 is not a PDF.")
+                          .arg(source));
+    }
+    if (!run.pdfTrailer || run.producedBytes < kMinimumPdfBytes) {
+        //: %1 is the document that was to be exported.
+        return failed(QCoreApplication::translate("PdfExport",
+                                                  "PDF export failed: the engine produced an incomplete PDF from %1.")
+                          .arg(source));
+    }
+    //: %1 is the PDF file written.
+    return {true, false, QCoreApplication::translate("PdfExport", "Exported PDF: %1").arg(target)};
 }
 
 QString moveOntoTarget(const QString &produced, const QString &target, const tavrin::WorkControl &control)

@@ -37,7 +37,8 @@ void PdfExportJob::start()
     m_running = true;
     if (const QString problem = tavrin::EngineSession::documentProblem(m_source); !problem.isEmpty()) {
         m_running = false;
-        emit finished({false, false, QStringLiteral("PDF export failed: ") + problem});
+        //: %1 says why the document was refused, as a sentence.
+        emit finished({false, false, tr("PDF export failed: %1").arg(problem)});
         return;
     }
     if (m_job) // a second try: the first one's job goes once its signal has returned
@@ -45,8 +46,8 @@ void PdfExportJob::start()
     m_job = newEngineJob();
     if (const QString reason = m_job->makeFolder(); !reason.isEmpty()) {
         m_running = false;
-        emit finished({false, false,
-                       QStringLiteral("PDF export failed: no temporary folder could be made (%1).").arg(reason)});
+        //: %1 is the system's reason.
+        emit finished({false, false, tr("PDF export failed: no temporary folder could be made (%1).").arg(reason)});
         return;
     }
     const QString outDir = m_job->filePath(QStringLiteral("out"));
@@ -94,8 +95,8 @@ void PdfExportJob::onEngineDone(const tavrin::EngineJobEnd &end)
                 return;
             }
             if (!failure.isEmpty()) {
-                conclude({false, false,
-                          QStringLiteral("PDF export failed: %1 could not be written (%2).").arg(m_target, failure)});
+                //: %1 is the PDF file to write, %2 the system's reason.
+                conclude({false, false, tr("PDF export failed: %1 could not be written (%2).").arg(m_target, failure)});
                 return;
             }
             if (m_route.kind != ExportRoute::Kind::Cold) {

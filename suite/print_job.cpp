@@ -4,6 +4,7 @@
 #include "engine_job.h"
 #include "pdf_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,14 +12,28 @@ namespace tavrin {
 
 PrintResult printResult(const QString &document, const QString &printer, bool started, bool normalExit, int exitCode)
 {
-    if (!started)
-        return {false, document, QStringLiteral("Failed: %1: the engine could not be started").arg(document)};
-    if (!normalExit)
-        return {false, document, QStringLiteral("Failed: %1: the engine stopped unexpectedly").arg(document)};
-    if (exitCode != 0)
+    // In the print job's own context, as the rest of its texts.
+    if (!started) {
+        //: %1 is the document.
         return {false, document,
-                QStringLiteral("Failed: %1: the engine reported an error (exit status %2)").arg(document).arg(exitCode)};
-    return {true, document, QStringLiteral("Sent to %1: %2").arg(printer, document)};
+                QCoreApplication::translate("tavrin::PrintJob", "Failed: %1: the engine could not be started")
+                    .arg(document)};
+    }
+    if (!normalExit) {
+        //: %1 is the document.
+        return {false, document,
+                QCoreApplication::translate("tavrin::PrintJob", "Failed: %1: the engine stopped unexpectedly")
+                    .arg(document)};
+    }
+    if (exitCode != 0) {
+        //: %1 is the document, %2 the number the engine ended with.
+        return {false, document,
+                QCoreApplication::translate("tavrin::PrintJob",
+                                            "Failed: %1: the engine reported an error (exit status %2)")
+                    .arg(document, QString::number(exitCode))};
+    }
+    //: %1 is the printer, %2 the document.
+    return {true, document, QCoreApplication::translate("tavrin::PrintJob", "Sent to %1: %2").arg(printer, document)};
 }
 
 PrintJob::PrintJob(const EngineSession &session, const QString &printer, int copies, const QStringList &documents,
@@ -50,14 +65,17 @@ void PrintJob::startNext()
 {
     for (; m_next < m_documents.size(); ++m_next) {
         const QString document = m_documents.at(m_next);
-        QString problem;
-        if (!QFileInfo(document).isFile())
-            problem = QStringLiteral("no such document");
-        else
-            problem = documentKindProblem(document);
-        if (problem.isEmpty())
+        QString failure;
+        if (!QFileInfo(document).isFile()) {
+            //: %1 is the document.
+            failure = tr("Failed: %1: no such document").arg(document);
+        } else if (const QString problem = documentKindProblem(document); !problem.isEmpty()) {
+            //: %1 is the document, %2 why it is refused ("damaged or not a Word file").
+            failure = tr("Failed: %1: %2").arg(document, problem);
+        }
+        if (failure.isEmpty())
             break;
-        emit documentDone(m_next, {false, document, QStringLiteral("Failed: %1: %2").arg(document, problem)});
+        emit documentDone(m_next, {false, document, failure});
     }
     QString folderFailure;
     if (m_next < m_documents.size() && m_session.isAvailable() && !m_job) {
@@ -70,12 +88,18 @@ void PrintJob::startNext()
         folderFailure = m_job->makeFolder(QDir::temp().filePath(QStringLiteral("tavrin-print-XXXXXX")));
     }
     if (m_next >= m_documents.size() || !m_session.isAvailable() || !folderFailure.isEmpty()) {
-        const QString reason = folderFailure.isEmpty()
-                                   ? QStringLiteral("no office engine was found; reinstall the suite to repair it")
-                                   : QStringLiteral("no temporary folder could be made (%1)").arg(folderFailure);
-        for (; m_next < m_documents.size(); ++m_next)
-            emit documentDone(m_next, {false, m_documents.at(m_next),
-                                       QStringLiteral("Failed: %1: %2").arg(m_documents.at(m_next), reason)});
+        for (; m_next < m_documents.size(); ++m_next) {
+            const QString &document = m_documents.at(m_next);
+            QString text;
+            if (folderFailure.isEmpty()) {
+                //: %1 is the document.
+                text = tr("Failed: %1: no office engine was found; reinstall the suite to repair it").arg(document);
+            } else {
+                //: %1 is the document, %2 the system's reason.
+                text = tr("Failed: %1: no temporary folder could be made (%2)").arg(document, folderFailure);
+            }
+            emit documentDone(m_next, {false, document, text});
+        }
         m_running = false;
         emit finished();
         return;

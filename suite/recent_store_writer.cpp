@@ -44,12 +44,13 @@ void RecentStoreWriter::push(const QString &file, const QString &path)
         --m_pending;
         const int attempts = watcher->future().resultCount() > 0 ? watcher->result() : 0;
         watcher->deleteLater();
-        if (attempts > 0)
+        if (attempts > 0) {
             emit landed(path, attempts);
-        else
-            emit failed(path, QStringLiteral("another program kept the list of recent documents locked, so %1 "
-                                             "is not in it")
-                                  .arg(path));
+        } else {
+            //: Why a document is missing from the recent documents list; %1 is the document.
+            emit failed(path,
+                        tr("another program kept the list of recent documents locked, so %1 is not in it").arg(path));
+        }
     });
     const int attemptWaitMs = m_attemptWaitMs;
     const int giveUpMs = m_giveUpMs;

@@ -183,9 +183,9 @@ void LaunchRunner::openRouted(const QString &path, const QString &moduleId)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // A damaged document is neither opened nor recorded.
-    if (const QString problem = EngineSession::documentProblem(absolute); !problem.isEmpty()) {
-        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem);
-        showLaunchBox(problem);
+    if (const DocumentProblem problem = EngineSession::checkDocument(absolute); !problem.isEmpty()) {
+        writeLaunchLog(QStringLiteral("launch exe=") + moduleId + QStringLiteral(" refused: ") + problem.logText);
+        showLaunchBox(problem.message);
         return;
     }
     m_recentWriter->push(recentStoreFor(moduleId), absolute);
