@@ -251,7 +251,7 @@ QString documentKindSentence(const DocumentKindCheck &check, const QString &name
         break;
     case DocumentKindCheck::Result::Unreadable:
         //: A document that could not be opened for reading: %1 is its file name, %2 the system's reason.
-        return said(QT_TRANSLATE_NOOP("DocumentKind", "%1 is it cannot be read (%2)."), wording)
+        return said(QT_TRANSLATE_NOOP("DocumentKind", "%1 cannot be read (%2)."), wording)
             .arg(name, check.readError);
     case DocumentKindCheck::Result::Mismatch:
         return said(check.promise.words.namedProblem, wording).arg(name);
