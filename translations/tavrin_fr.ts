@@ -23,7 +23,7 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../companion/companion_window.cpp" line="+53"/>
+        <location filename="../companion/companion_window.cpp" line="+54"/>
         <source>&amp;Remove</source>
         <translation type="unfinished"></translation>
     </message>
@@ -49,12 +49,12 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Remove selected documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -103,12 +103,12 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cannot open %1: it is a link that leads to no file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cannot open %1: the file does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -129,6 +129,218 @@ Documents are converted and printed by the TAVRIN office engine.
     </message>
 </context>
 <context>
+    <name>DocumentDrop</name>
+    <message>
+        <location filename="../suite/document_drop.cpp" line="+33"/>
+        <source>“%1”</source>
+        <extracomment>A file name quoted in a sentence; %1 is the name. Use the quotation marks of the language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, </source>
+        <extracomment>Separates the items of a list of file names or file kinds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot open %1. Drop %2 files here.</source>
+        <extracomment>%1 lists the refused files&apos; quoted names; %2 lists the kinds of file that may be dropped (DOCX, PDF, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentKind</name>
+    <message>
+        <location filename="../suite/document_kind.cpp" line="+118"/>
+        <source>damaged or not a Word file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not a Word file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not an Excel file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not an Excel file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not a PowerPoint file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not a PowerPoint file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not an OpenDocument text file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not an OpenDocument text file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not an OpenDocument spreadsheet file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not an OpenDocument spreadsheet file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not an OpenDocument presentation file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not an OpenDocument presentation file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not an OpenDocument drawing file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not an OpenDocument drawing file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>damaged or not a PDF file</source>
+        <extracomment>Why a document is refused, as a clause.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is damaged or not a PDF file.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>it cannot be read (%1)</source>
+        <extracomment>Why a document is refused; %1 is the system&apos;s reason it could not be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 cannot be read (%2).</source>
+        <extracomment>A document that could not be opened for reading: %1 is its file name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineDiscovery</name>
+    <message>
+        <location filename="../suite/engine_discovery.cpp" line="+60"/>
+        <source>the TAVRIN_SOFFICE environment variable</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the suite&apos;s registry entry</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the engine folder beside the suite&apos;s programs</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the standard engine location</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>nowhere: no engine is installed where the suite looks</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineProfile</name>
+    <message>
+        <location filename="../suite/engine_profile.cpp" line="+64"/>
+        <source>its folder %1 could not be made</source>
+        <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its folder %1 cannot be written</source>
+        <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its settings could not be written (%1)</source>
+        <extracomment>Why the engine profile cannot be used; %1 is the reason the settings file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineSession</name>
+    <message>
+        <location filename="../suite/engine_session.cpp" line="+29"/>
+        <source>the program that started this one</source>
+        <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>The office engine could not be started (system error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The suite profile cannot be used: %1</source>
+        <extracomment>%1 says why, as a clause (&quot;its folder ... cannot be written&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The office engine is not installed where the suite looks for it. Reinstall the suite to repair it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <location filename="../export/export_command.cpp" line="+21"/>
@@ -136,12 +348,94 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Exporting: %1 of %Ln done</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../export/export_request.cpp" line="+32"/>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is a command-line switch (&quot;--to&quot;), which stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown format &quot;%1&quot; (one of: %2)</source>
+        <extracomment>%1 is the format given, %2 the list of formats the program knows (&quot;pdf, docx, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 needs a whole number of seconds above 0</source>
+        <extracomment>%1 is the command-line switch, which stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the program&apos;s command line with its switches, which stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Converts documents with the office engine. Without files, opens the export window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>one of: %1 (with files, pdf when not given)</source>
+        <extracomment>What --to FORMAT does; %1 is the list of formats (&quot;pdf, docx, ...&quot;), &quot;pdf&quot; stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>where the results go (default: beside each document)</source>
+        <extracomment>What --outdir DIR does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>overwrite existing results (default: such a file fails)</source>
+        <extracomment>What --replace does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seconds the engine may take over one document (default: 120)</source>
+        <extracomment>What --timeout S does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>what follows is a file, even when it begins with a dash</source>
+        <extracomment>What the switch -- does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prints &quot;%1&quot; or &quot;%2&quot; per file. Exit status: 0 when every
+file was converted, 1 when any failed, 2 for a usage error; stopped by a signal, 128 plus
+its number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).</source>
+        <extracomment>%1 and %2 are the lines tools read and stay as they are; keep the lines of this text short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgram</name>
+    <message>
+        <location filename="../export/export_app.cpp" line="+48"/>
+        <source>Converts documents to PDF, Word, Excel, PowerPoint and OpenDocument files, many at once.</source>
+        <extracomment>One line of the about box</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -182,7 +476,7 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the result would replace the document itself (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -268,11 +562,767 @@ Documents are converted and printed by the TAVRIN office engine.
     </message>
 </context>
 <context>
+    <name>HomeRecent</name>
+    <message>
+        <location filename="../launcher/recent/home_recent.cpp" line="+99"/>
+        <source>“%1” was not found.
+
+Remove it from the list of recent files?</source>
+        <extracomment>%1 is the missing document&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The list of recent files could not be changed: another TAVRIN program may be using it, or it cannot be written. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Clear List</source>
+        <extracomment>Title of the box that asks before the recent files list is cleared</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear the list of recent files in every TAVRIN program?
+
+The files themselves are not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <location filename="../launcher/home/export_options.cpp" line="+22"/>
+        <source>Export Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../launcher/home/home_action.cpp" line="+66"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+35"/>
+        <source>Export to PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../launcher/home/home_action.cpp" line="+4"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+1"/>
+        <source>Export to DOCX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/home_action.cpp" line="-22"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="-8"/>
+        <location filename="../launcher/home/quick_actions.cpp" line="+27"/>
+        <source>New</source>
+        <extracomment>Command that starts a new document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start a new document in %1</source>
+        <extracomment>%1 is the word processor&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+2"/>
+        <location filename="../launcher/home/quick_actions.cpp" line="+2"/>
+        <source>Open</source>
+        <extracomment>Command that opens a document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+1"/>
+        <location filename="../launcher/home/recent_panel.cpp" line="+66"/>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show every recent document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+3"/>
+        <location filename="../launcher/home/quick_actions.cpp" line="+2"/>
+        <source>Print</source>
+        <extracomment>Command that prints documents</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print documents in %1</source>
+        <extracomment>%1 is the name of the suite&apos;s printing program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Convert documents to PDF in %1</source>
+        <extracomment>%1 is the name of the suite&apos;s conversion program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Convert documents to DOCX in %1</source>
+        <extracomment>%1 is the name of the suite&apos;s conversion program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../launcher/home/quick_actions.cpp" line="+2"/>
+        <source>Export</source>
+        <extracomment>Command that converts documents to another format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Convert documents in %1</source>
+        <extracomment>%1 is the name of the suite&apos;s conversion program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+4"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open %1</source>
+        <extracomment>%1 is the name of the suite&apos;s settings program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+1"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How to use the home screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+2"/>
+        <source>About %1</source>
+        <extracomment>%1 is the suite&apos;s brand or full name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../launcher/home/home_sidebar.cpp" line="+3"/>
+        <source>Exit</source>
+        <extracomment>Command that ends the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close %1</source>
+        <extracomment>%1 is the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1
+Office Productivity Suite
+
+Create • Edit • Dictate • Record • Fill &amp; Sign • Print • Export
+
+Documents are edited by the TAVRIN office engine.
+
+%2</source>
+        <extracomment>The about box. %1 is the suite&apos;s name and version, %2 its maker&apos;s copyright line; keep the line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open any module from the tile grid.
+
+Keyboard: Ctrl+N new document, Ctrl+O open, Ctrl+P print.
+
+Dictation and Recording Studio require microphone/camera permission.</source>
+        <extracomment>The help box; keep the line breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/home_header.cpp" line="+77"/>
+        <source>%1 logo</source>
+        <extracomment>Accessible name of the header&apos;s logo; %1 is the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Office Productivity Suite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Create  •  Edit  •  Dictate  •  Record  •  Fill &amp; Sign  •  Print  •  Export</source>
+        <extracomment>The header&apos;s tagline: the suite&apos;s verbs, two spaces either side of each dot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Create, Edit, Dictate, Record, Fill &amp; Sign, Print, Export</source>
+        <extracomment>The header&apos;s tagline as a screen reader reads it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/home_sidebar.cpp" line="-18"/>
+        <source>Home</source>
+        <extracomment>The sidebar&apos;s entry for the home screen itself</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Navigation</source>
+        <extracomment>Accessible name of the home screen&apos;s sidebar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/home_template.cpp" line="+12"/>
+        <source>Select a Template</source>
+        <extracomment>The template list&apos;s first entry, shown while no template is chosen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Blank Document</source>
+        <extracomment>A template of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Meeting Notes</source>
+        <extracomment>A template of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IEP / 504 Accommodations</source>
+        <extracomment>A template of the template list: a plan of a pupil&apos;s special-education accommodations (US)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lesson Plan</source>
+        <extracomment>A template of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invoice</source>
+        <extracomment>A template of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Newsletter</source>
+        <extracomment>A template of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Template file missing:
+%1
+
+Re-run the installer to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/quick_actions.cpp" line="-9"/>
+        <source>Quick Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/recent_panel.cpp" line="+6"/>
+        <source>View All Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View all recent files</source>
+        <extracomment>Accessible name of the link that opens the list of every recent file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/home/template_list.cpp" line="+19"/>
+        <source>Create From Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Templates</source>
+        <extracomment>Accessible name of the open list of templates</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Create from template</source>
+        <extracomment>Accessible name of the template list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch/module_tile.cpp" line="+34"/>
+        <source>Create and edit
+documents (DOCX)</source>
+        <extracomment>A module tile&apos;s description, drawn in two lines: keep one line break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Analyze data, formulas
+and charts (XLSX)</source>
+        <extracomment>A module tile&apos;s description, drawn in two lines: keep one line break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Create, present and
+record slide decks (PPTX)</source>
+        <extracomment>A module tile&apos;s description, drawn in two lines: keep one line break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View, fill, sign, edit
+and print PDF forms</source>
+        <extracomment>A module tile&apos;s description, drawn in two lines: keep one line break</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeWindow</name>
+    <message>
+        <location filename="../launcher/home/home_window.cpp" line="+309"/>
+        <source>About %1</source>
+        <extracomment>Title of the about box; %1 is the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help</source>
+        <extracomment>Title of the help box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchRunner</name>
+    <message>
+        <location filename="../launcher/launch/launch_runner.cpp" line="+33"/>
+        <source>The recent documents list was not updated: %1.</source>
+        <extracomment>%1 says why, as a clause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The TAVRIN office engine is not installed on this machine. Re-run the %1 installer.</source>
+        <extracomment>%1 is the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The office engine could not be started (system error %1). Re-run the %2 installer to repair it.</source>
+        <extracomment>%1 is the system&apos;s error number, %2 the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open PDF</source>
+        <extracomment>Title of the dialog that chooses the PDF form to open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF Files (%1)</source>
+        <extracomment>A file type of the open dialog; %1 is its file pattern</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Files (%1)</source>
+        <extracomment>A file type of the open dialog; %1 is its file pattern</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 could not be started. Re-run the %2 installer to repair it.</source>
+        <extracomment>%1 is a program&apos;s file name, %2 the suite&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The PDF viewer closed with an error, so the file may not have opened. Try again, or open the file from your file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The PDF viewer closed with an error, so “%1” may not have opened. Try again, or open the file from your file manager.</source>
+        <extracomment>%1 is the PDF&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Open</source>
+        <extracomment>Title of the dialog that chooses a document to open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All supported (%1)</source>
+        <extracomment>The open dialog&apos;s file type; %1 is the file patterns</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/launch/module_start.cpp" line="+65"/>
+        <source>Microsoft Edge is required for %1. It is included with Windows 10/11.</source>
+        <extracomment>%1 is the name of the PDF module</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Chromium-family browser (Microsoft Edge, Chromium or Google Chrome) is required for %1. None was found at:
+%2</source>
+        <extracomment>%1 is the name of the PDF module, %2 the places looked at, one per line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Module file missing:
+%1
+
+Re-run the installer to repair.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Module not installed in this build:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <location filename="../suite/pdf_export.cpp" line="+116"/>
+        <source>PDF export cancelled; %1 was not changed.</source>
+        <extracomment>%1 is the PDF file the export would have written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDF export failed: the engine could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF export failed: the engine stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDF export failed: the engine reported an error (exit status %1).</source>
+        <extracomment>%1 is the number the engine ended with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PDF export failed: the engine produced no PDF from %1.</source>
+        <extracomment>%1 is the document that was to be exported.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PDF export failed: what the engine produced from %1 is not a PDF.</source>
+        <extracomment>%1 is the document that was to be exported.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PDF export failed: the engine produced an incomplete PDF from %1.</source>
+        <extracomment>%1 is the document that was to be exported.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exported PDF: %1</source>
+        <extracomment>%1 is the PDF file written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileReset</name>
+    <message>
+        <location filename="../settings/settings_actions.cpp" line="+22"/>
+        <source>The engine profile could not be renamed to %1; it was left as it is.</source>
+        <extracomment>%1 is the folder the profile was to be kept aside as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../settings/settings_decisions.cpp" line="+21"/>
+        <source>The engine profile is in use by a running %1 document window. Close all documents and try again.</source>
+        <extracomment>%1 is the product&apos;s brand, which stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no engine profile yet; it is made at the next start of a document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The engine profile was reset a moment ago (%1 exists). Try again in a second.</source>
+        <extracomment>%1 is the folder the profile would be kept aside as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The engine profile was reset. The old one is kept as %1; a new one is made at the next start of a document.</source>
+        <extracomment>%1 is the folder the old profile is kept as</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <location filename="../suite/suite_language.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Not a text to show: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentDialog</name>
+    <message>
+        <location filename="../launcher/recent/recent_dialog.cpp" line="+31"/>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All recent files</source>
+        <extracomment>Accessible name of the dialog that lists every recent file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Filter:</source>
+        <extracomment>Label of the field that narrows the list of recent files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Filter recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type part of a name or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Open</source>
+        <extracomment>Button that opens the selected recent file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open the selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove &amp;Missing Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove missing files from the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Clear List…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Clear the recent files list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <extracomment>Button that closes the dialog</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentEmptyState</name>
+    <message>
+        <location filename="../launcher/recent/recent_empty_state.cpp" line="+92"/>
+        <source>Open</source>
+        <extracomment>Button that opens a document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open a document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New</source>
+        <extracomment>Button that starts a new document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No recent documents yet. Open or create one to see it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecentTable</name>
+    <message>
+        <location filename="../launcher/recent/recent_documents.cpp" line="+87"/>
+        <source>not reachable</source>
+        <extracomment>Shown in the Date Modified column when a recent file&apos;s folder did not answer in time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>File not found: %1</source>
+        <extracomment>Tool tip of a recent file that is gone; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../launcher/recent/recent_table.cpp" line="+47"/>
+        <source>Name</source>
+        <extracomment>Column of the recent files table: the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <extracomment>Column of the recent files table: the file&apos;s format (DOCX, PDF, ...)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Location</source>
+        <extracomment>Column of the recent files table: the folder that holds the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Recent files</source>
+        <extracomment>Accessible name of the recent files table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press Enter to open the selected file; the context menu offers more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Open</source>
+        <extracomment>Row menu entry that opens the selected recent file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open the selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Containing Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the folder that holds the selected file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take the selected file off the list; the file stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove Missing Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Take the files that are gone off the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear List…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the list of recent files in every TAVRIN program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>More actions</source>
+        <extracomment>Tool tip of the cell that opens a row&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Recent file actions</source>
+        <extracomment>Accessible name of a recent file&apos;s menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProgram</name>
+    <message>
+        <location filename="../settings/settings_app.cpp" line="+14"/>
+        <source>Shows the office engine the suite uses and looks after the suite&apos;s own data.</source>
+        <extracomment>One line of the about box</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -391,12 +1441,12 @@ Documents are converted and printed by the TAVRIN office engine.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+318"/>
+        <location line="+320"/>
         <source>Export PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-317"/>
         <source>&amp;Print…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -549,18 +1599,18 @@ Engine: %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Opening a new document…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opening %1…</source>
         <extracomment>%1 is the document&apos;s file name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Open</source>
         <comment>title of the dialog that opens a document</comment>
         <translation type="unfinished"></translation>
@@ -652,6 +1702,88 @@ Engine: %5</source>
     </message>
 </context>
 <context>
+    <name>Tavrin::PdfExportJob</name>
+    <message>
+        <location filename="../suite/pdf_export_job.cpp" line="+41"/>
+        <source>PDF export failed: %1</source>
+        <extracomment>%1 says why the document was refused, as a sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PDF export failed: no temporary folder could be made (%1).</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>PDF export failed: %1 could not be written (%2).</source>
+        <extracomment>%1 is the PDF file to write, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tavrin::RecentStoreWriter</name>
+    <message>
+        <location filename="../suite/recent_store_writer.cpp" line="+52"/>
+        <source>another program kept the list of recent documents locked, so %1 is not in it</source>
+        <extracomment>Why a document is missing from the recent documents list; %1 is the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::EngineAheadSwitches</name>
+    <message>
+        <location filename="../settings/engine_ahead_switches.cpp" line="+16"/>
+        <source>Start the engine &amp;ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Also start it when I &amp;sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start the engine ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When the home window has opened, the office engine starts without a window, so that the first document opens at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Also start the engine when I sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The setting could not be saved in %1.</source>
+        <extracomment>%1 is the path of the settings file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 engine</source>
+        <extracomment>The name the desktop&apos;s list of programs started at sign-in shows; %1 is the product&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The engine could not be set to start at sign-in (%1).</source>
+        <extracomment>%1 is the file or registry value that starts the engine at sign-in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The sign-in start could not be removed (%1).</source>
+        <extracomment>%1 is the file or registry value that starts the engine at sign-in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tavrin::ExportBatchJob</name>
     <message>
         <location filename="../export/export_batch_job.cpp" line="+64"/>
@@ -671,6 +1803,226 @@ Engine: %5</source>
         <location line="+26"/>
         <source>%1 could not be written (%2)</source>
         <extracomment>%1 is the result&apos;s path, %2 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::ExportWindow</name>
+    <message>
+        <location filename="../export/export_window.cpp" line="+43"/>
+        <source>Export documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Choose or drop documents, pick a format and where the results go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documents to export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Format</source>
+        <extracomment>The name screen readers give the list of formats</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Formats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Target folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Beside each document</source>
+        <extracomment>Where the results go when no target folder is given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Choose...</source>
+        <extracomment>Button that chooses the target folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Choose the folder the results go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose target folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Target folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Replace existing files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace existing files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>&amp;Export</source>
+        <extracomment>Button that starts the export</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Convert the documents into the chosen format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>&amp;Cancel</source>
+        <extracomment>Button that stops the export</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Stop after the document being converted now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export</source>
+        <comment>button that starts the export</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Stopping after the current document...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Documents (%1)</source>
+        <extracomment>A file-dialog filter; %1 is the list of file patterns</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Add Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Target Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no office engine was found; reinstall the suite to repair it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Done: %1</source>
+        <extracomment>%1 is the path of the result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancelled: %1</source>
+        <extracomment>%1 is the path of the document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed: %1: %2</source>
+        <extracomment>%1 is the path of the document, %2 why it has no result</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>%1 of %Ln document(s) exported.</source>
+        <extracomment>%1 documents of all %n were exported</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::LanguageChoice</name>
+    <message>
+        <location filename="../settings/language_choice.cpp" line="+25"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The desktop&apos;s language (%1)</source>
+        <extracomment>%1 is the name of the language the desktop uses, in that language, e.g. &quot;Deutsch&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The language could not be saved in the suite&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Programs of the suite that are already open change their language when they next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The office engine has no language pack for %1: its windows stay in their own language. Programs of the suite that are already open change their language when they next start.</source>
+        <extracomment>%1 is a language&apos;s name in that language, e.g. &quot;Español&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -725,25 +2077,24 @@ Engine: %5</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Print</source>
-        <extracomment>The command that prints the listed documents
-----------
-The print button&apos;s name for screen readers</extracomment>
+        <extracomment>The command that prints the listed documents</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>Print the documents on the chosen printer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print</source>
+        <extracomment>The print button&apos;s name for screen readers</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Print results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -774,6 +2125,259 @@ The print button&apos;s name for screen readers</extracomment>
         <location filename="../printcenter/print_plan.cpp" line="+21"/>
         <source>No printer is installed. Add a printer in your system&apos;s printer settings, then open Print Center again.</source>
         <extracomment>&quot;Print Center&quot; is the program&apos;s name and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::PrintJob</name>
+    <message>
+        <location filename="../suite/print_job.cpp" line="+19"/>
+        <source>Failed: %1: the engine could not be started</source>
+        <extracomment>%1 is the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed: %1: the engine stopped unexpectedly</source>
+        <extracomment>%1 is the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed: %1: the engine reported an error (exit status %2)</source>
+        <extracomment>%1 is the document, %2 the number the engine ended with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to %1: %2</source>
+        <extracomment>%1 is the printer, %2 the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Failed: %1: no such document</source>
+        <extracomment>%1 is the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed: %1: %2</source>
+        <extracomment>%1 is the document, %2 why it is refused (&quot;damaged or not a Word file&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Failed: %1: no office engine was found; reinstall the suite to repair it</source>
+        <extracomment>%1 is the document.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed: %1: no temporary folder could be made (%2)</source>
+        <extracomment>%1 is the document, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tavrin::SettingsWindow</name>
+    <message>
+        <location filename="../settings/settings_window.cpp" line="+48"/>
+        <source>Copy</source>
+        <extracomment>Command that copies a shown value (a path) to the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Suite settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Office engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Engine program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where the engine was found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Program:</source>
+        <extracomment>The engine&apos;s program file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Found by:</source>
+        <extracomment>How the engine was found, e.g. &quot;the TAVRIN_SOFFICE environment variable&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>&amp;Reset Engine Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Set the suite&apos;s engine profile back to how it was installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset engine profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start-up:</source>
+        <extracomment>When the engine starts</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Lan&amp;guage:</source>
+        <extracomment>Label of the choice of the suite&apos;s language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Data</source>
+        <extracomment>Heading of the suite&apos;s own data: its folder, launch log and recent lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>Open &amp;Data Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Show the suite&apos;s data folder in the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Open &amp;Launch Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Open the log of what the home window started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open launch log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+5"/>
+        <source>&amp;Clear Recent Documents...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Empty the recent documents lists of the three editions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear recent documents of Write, Sheets and Present</source>
+        <extracomment>The screen readers&apos; name of the button; Write, Sheets and Present are the editions&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Settings status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The data folder could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The launch log could not be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Not found</source>
+        <extracomment>In place of the engine program&apos;s path when no engine was found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The launcher has not written a launch log yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+8"/>
+        <source>Reset Engine Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Reset the engine profile? Your engine settings start afresh at the next start of a document; the old profile is kept aside, not deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Clear Recent Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clear the lists of recent documents of %1, %2 and %3? The documents themselves are not touched.</source>
+        <extracomment>%1, %2 and %3 are the editions&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clearing the recent document lists…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The recent document lists were cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A recent document list could not be cleared; an edition may be busy with it. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
