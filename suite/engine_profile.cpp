@@ -4,6 +4,7 @@
 #include "engine_process.h"
 #include "engine_version.h"
 #include "suite_folders.h"
+#include "suite_language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -77,8 +78,15 @@ ProfilePreparation prepareEngineProfile(const EngineProfile &profile, const QStr
                    profile.userFolder);
         return preparation;
     }
+    // The engine speaks the suite's language when it has that language; otherwise its interface
+    // language is left as the profile has it.
+    const QString language = currentSuiteLanguage();
+    const bool engineHasLanguage = engineSpeaks(enginePath, language);
+    if (!engineHasLanguage)
+        preparation.missingLanguage = language;
     preparation.seed = seedSettingsFile(profile.seededFile, profile.seedSource, installedEngineVersion(enginePath),
-                                        QDateTime::currentDateTime());
+                                        QDateTime::currentDateTime(),
+                                        engineHasLanguage ? engineLanguage(language) : QString());
     if (preparation.seed.kind == SeedOutcome::Failed) {
         //: Why the engine profile cannot be used; %1 is the reason the settings file could not be written.
         setProblem(preparation, QT_TRANSLATE_NOOP("EngineProfile", "its settings could not be written (%1)"),
@@ -104,6 +112,9 @@ QStringList preparationLogLines(const EngineProfile &profile, const ProfilePrepa
                      .arg(profile.lockFile);
     if (preparation.seed.kind == SeedOutcome::ReplacedDamaged)
         lines << QStringLiteral("engine profile settings were damaged; kept aside as ") + preparation.seed.movedAside;
+    if (!preparation.missingLanguage.isEmpty())
+        lines << QStringLiteral("engine has no language pack for %1; its windows stay in their own language")
+                     .arg(preparation.missingLanguage);
     if (preparation.seed.kind == SeedOutcome::NoSeed && !preparation.inUse)
         lines << QStringLiteral("engine profile not seeded: no branding at %1 (%2)")
                      .arg(profile.seedSource, preparation.seed.detail);

@@ -36,6 +36,7 @@ struct ProfilePreparation
     bool inUse = false;      // an engine holds the profile; its settings were left alone
     bool staleLock = false;  // a lock file no live engine holds; seeded all the same
     SeedOutcome seed;        // what seeding did, when it ran
+    QString missingLanguage; // the suite's language, when the engine has no language pack for it
     QString problem;         // why the profile is not usable, in English for the launch log
     QString problemText;     // the same in the user's words
 };

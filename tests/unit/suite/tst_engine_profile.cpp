@@ -197,27 +197,31 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("after");
         QTest::addColumn<bool>("inUse");
-        const QByteArray seeded = settings(kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"));
+        // The program speaks English here, and so is the engine told to.
+        const QByteArray english = prop("/org.openoffice.Office.Linguistic/General", "UILocale", "en-US");
+        const QByteArray seeded =
+            settings(kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4") + english);
         QTest::newRow("missing file: the seed") << QByteArray() << 0 << int(SeedOutcome::Created) << seeded << false;
         QTest::newRow("user file: merged") << settings(kGivenName) << 0 << int(SeedOutcome::Merged)
                                            << settings(kGivenName + kTip + kWizard
-                                                       + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+                                                       + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4") + english)
                                            << false;
         QTest::newRow("damaged file: kept aside, the seed") << QByteArray("<oor:items garbage") << 0
                                                             << int(SeedOutcome::ReplacedDamaged) << seeded << false;
         // Branded already and written the engine's way: not rewritten at all.
         QTest::newRow("branded already: not rewritten")
             << settings("<!-- the engine's own -->\n" + kGivenName + kTip + kWizard
-                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4") + english)
             << 0 << int(SeedOutcome::Unchanged)
             << settings("<!-- the engine's own -->\n" + kGivenName + kTip + kWizard
-                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+                        + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4") + english)
             << false;
         QTest::newRow("engine holds the profile: left alone")
             << settings(kGivenName) << 2 << int(SeedOutcome::NoSeed) << settings(kGivenName) << true;
         QTest::newRow("lock left by a killed engine: merged all the same")
             << settings(kGivenName) << 1 << int(SeedOutcome::Merged)
-            << settings(kGivenName + kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4"))
+            << settings(kGivenName + kTip + kWizard + prop("/org.openoffice.Setup/Product", "ooSetupLastVersion", "7.4")
+                        + english)
             << false;
     }
     void prepare()
