@@ -2,6 +2,7 @@
 
 #include "suite_language.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -23,6 +24,7 @@ LanguageChoice::LanguageChoice(const QString &applicationDir, const QString &eng
     m_box = new QComboBox(this);
     m_box->setObjectName(QStringLiteral("settingsLanguage"));
     m_box->setAccessibleName(tr("Language"));
+    m_box->view()->setAccessibleName(tr("Languages"));
     //: %1 is the name of the language the desktop uses, in that language, e.g. "Deutsch"
     m_box->addItem(tr("The desktop's language (%1)").arg(nativeLanguageName(m_desktopLanguage)), QString());
     for (const SuiteLanguage &language : suiteLanguages()) {

@@ -77,10 +77,10 @@ TranslationFile readTranslationFile(const QString &path)
     return file;
 }
 
-// The placeholders of a text, sorted: "%1", "%L2", "%n".
+// The placeholders of a text, sorted: "%1", "%L2", "%n", "%Ln".
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("%(L?[0-9]{1,2}|n)"));
+    static const QRegularExpression pattern(QStringLiteral("%(L?[0-9]{1,2}|L?n)"));
     QStringList found;
     for (auto it = pattern.globalMatch(text); it.hasNext();)
         found.append(it.next().captured(0));
@@ -103,6 +103,12 @@ int accelerators(const QString &text)
             ++count;
     }
     return count;
+}
+
+// Whether a plural text shows its number: "%n", or "%Ln" in the language's digits.
+bool saysTheCount(const QString &text)
+{
+    return text.contains(QLatin1String("%n")) || text.contains(QLatin1String("%Ln"));
 }
 
 QString where(const Message &message)
@@ -149,7 +155,7 @@ private slots:
             }
             if (message.translations.isEmpty())
                 faults << QStringLiteral("%1: no translation").arg(where(message));
-            if (message.numerus && !message.source.contains(QLatin1String("%n")))
+            if (message.numerus && !saysTheCount(message.source))
                 faults << QStringLiteral("%1: a plural text without %n").arg(where(message));
             for (const QString &translation : message.translations) {
                 if (translation.trimmed().isEmpty()) {
@@ -160,8 +166,10 @@ private slots:
                 QStringList wanted = placeholders(message.source);
                 QStringList got = placeholders(translation);
                 if (message.numerus) {
-                    wanted.removeAll(QStringLiteral("%n"));
-                    got.removeAll(QStringLiteral("%n"));
+                    for (const QString &count : {QStringLiteral("%n"), QStringLiteral("%Ln")}) {
+                        wanted.removeAll(count);
+                        got.removeAll(count);
+                    }
                 }
                 if (got != wanted)
                     faults << QStringLiteral("%1: placeholders %2 in \"%3\"")
@@ -172,7 +180,7 @@ private slots:
             if (message.numerus && !message.translations.isEmpty()) {
                 bool anyCount = false;
                 for (const QString &translation : message.translations)
-                    anyCount = anyCount || translation.contains(QLatin1String("%n"));
+                    anyCount = anyCount || saysTheCount(translation);
                 if (!anyCount)
                     faults << QStringLiteral("%1: no plural form says the number").arg(where(message));
             }
