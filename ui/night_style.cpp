@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -193,7 +194,7 @@ Box buttonBox(const QStyleOption *option, const QWidget *widget)
     const bool focus = option && focused(option);
     Box box{focus ? 2 : 1, 10, focus ? QMargins(13, 9, 13, 9) : QMargins(14, 10, 14, 10)};
     if (hasRole(widget, "exportOption"))
-        box.padding.setLeft(focus ? 15 : 16);
+        box.padding.setLeft(focus ? 15 : 16); // on the leading side: see SE_PushButtonContents
     return box;
 }
 
@@ -213,13 +214,51 @@ const Box kComboItemBox{0, 0, QMargins(10, 0, 10, 0)};
 const Box kMenuItemBox{0, 0, QMargins(12, 6, 24, 6)};
 const Box kHeaderBox{0, 0, QMargins(8, 8, 8, 8)};
 
-QLinearGradient across(std::initializer_list<std::pair<qreal, QColor>> stops)
+// A gradient from the widget's leading edge to its trailing one: left to right, or right to left
+// in a right-to-left layout.
+QLinearGradient across(const QWidget *widget, std::initializer_list<std::pair<qreal, QColor>> stops)
 {
-    QLinearGradient gradient(0, 0, 1, 0);
+    const bool mirrored = widget->isRightToLeft();
+    QLinearGradient gradient(mirrored ? 1 : 0, 0, mirrored ? 0 : 1, 0);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     for (const auto &[at, colourAt] : stops)
         gradient.setColorAt(at, colourAt);
     return gradient;
+}
+
+// A button's icon and words centred together, the icon on the leading side: the right one in a
+// right-to-left layout. Qt's common style puts the words there at the far left, away from the icon,
+// so this draws them as it does in a left-to-right layout, mirrored.
+void drawMirroredIconLabel(const QStyle *style, QPainter *painter, const QStyleOptionButton *button,
+                           const QWidget *widget)
+{
+    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style->styleHint(QStyle::SH_UnderlineShortcut, button, widget))
+        flags |= Qt::TextHideMnemonic;
+    QIcon::Mode mode = (button->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
+    if (mode == QIcon::Normal && (button->state & QStyle::State_HasFocus))
+        mode = QIcon::Active;
+    const QIcon::State state = (button->state & QStyle::State_On) ? QIcon::On : QIcon::Off;
+    const QPixmap pixmap = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(), mode, state);
+    const int pixmapWidth = qRound(pixmap.width() / pixmap.devicePixelRatio());
+    const int pixmapHeight = qRound(pixmap.height() / pixmap.devicePixelRatio());
+    constexpr int spacing = 4; // as the common style, and the size QPushButton asks for
+    const int textWidth = button->fontMetrics.boundingRect(button->rect, flags, button->text).width();
+    QRect textRect = button->rect;
+    QRect iconRect(textRect.x() + (textRect.width() - pixmapWidth - spacing - textWidth) / 2,
+                   textRect.y() + (textRect.height() - pixmapHeight) / 2, pixmapWidth, pixmapHeight);
+    iconRect = QStyle::visualRect(button->direction, textRect, iconRect);
+    textRect.setRight(iconRect.left() - spacing);
+    if (button->state & (QStyle::State_On | QStyle::State_Sunken)) {
+        const QPoint shift(style->pixelMetric(QStyle::PM_ButtonShiftHorizontal, button, widget),
+                           style->pixelMetric(QStyle::PM_ButtonShiftVertical, button, widget));
+        iconRect.translate(shift);
+        textRect.translate(shift);
+    }
+    painter->drawPixmap(iconRect, pixmap);
+    // Leading: the words end at the icon.
+    style->drawItemText(painter, textRect, flags | Qt::AlignLeading, button->palette,
+                        button->state & QStyle::State_Enabled, button->text, QPalette::ButtonText);
 }
 
 void setRole(QWidget *widget, QPalette::ColorRole role, const QBrush &brush)
@@ -252,12 +291,14 @@ void NightStyle::polish(QWidget *widget)
     widget->installEventFilter(this);
     if (named(widget, "homeHeader")) {
         setRole(widget, QPalette::Window,
-                across({{0, colour(Colour::HeaderStart)}, {0.5, colour(Colour::HeaderMiddle)}, {1, colour(Colour::HeaderEnd)}}));
+                across(widget, {{0, colour(Colour::HeaderStart)},
+                                {0.5, colour(Colour::HeaderMiddle)},
+                                {1, colour(Colour::HeaderEnd)}}));
     } else if (named(widget, "homeGoldRule")) {
         widget->setAutoFillBackground(true);
         setRole(widget, QPalette::Window,
-                across({{0, colour(Colour::GoldDeep)}, {0.3, colour(Colour::Gold)}, {0.7, colour(Colour::Gold)},
-                        {1, colour(Colour::GoldDeep)}}));
+                across(widget, {{0, colour(Colour::GoldDeep)}, {0.3, colour(Colour::Gold)}, {0.7, colour(Colour::Gold)},
+                                {1, colour(Colour::GoldDeep)}}));
     } else if (named(widget, "homeRight")) {
         widget->setAutoFillBackground(true);
         setRole(widget, QPalette::Window, colour(Colour::NightSide));
@@ -310,6 +351,16 @@ void NightStyle::unpolish(QWidget *widget)
 
 bool NightStyle::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::LayoutDirectionChange && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (named(widget, "homeHeader") || named(widget, "homeGoldRule"))
+            polish(widget); // the gradients run from the other edge
+        if (hasRole(widget, "section")) {
+            // The frame measures its indent again, now on the other side.
+            QEvent styleChange(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &styleChange);
+        }
+    }
     // A widget that joins a styled one later (the recent table, a row menu) takes the style too,
     // with everything in it; a window of its own (a dialog) keeps the program's style.
     if (event->type() == QEvent::ChildPolished) {
@@ -395,8 +446,13 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
     case CE_PushButtonLabel:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
             if (hasRole(widget, "exportOption")) {
-                drawItemText(painter, button->rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                drawItemText(painter, button->rect, Qt::AlignLeading | Qt::AlignVCenter | Qt::TextShowMnemonic,
                              button->palette, button->state & State_Enabled, button->text, QPalette::ButtonText);
+                return;
+            }
+            if (button->direction == Qt::RightToLeft && !button->icon.isNull() && !button->text.isEmpty()
+                && !(button->features & QStyleOptionButton::HasMenu)) {
+                drawMirroredIconLabel(this, painter, button, widget);
                 return;
             }
             QCommonStyle::drawControl(element, option, painter, widget);
@@ -435,7 +491,7 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
     case CE_ComboBoxLabel:
         if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
             const QRect edit = subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
-            drawItemText(painter, edit, Qt::AlignLeft | Qt::AlignVCenter, combo->palette, combo->state & State_Enabled,
+            drawItemText(painter, edit, Qt::AlignLeading | Qt::AlignVCenter, combo->palette, combo->state & State_Enabled,
                          combo->currentText, QPalette::ButtonText);
             return;
         }
@@ -470,12 +526,12 @@ void NightStyle::drawControl(ControlElement element, const QStyleOption *option,
                                          : selected ? colour(Colour::Night) : colour(Colour::NightText);
             painter->save();
             painter->setPen(text);
-            const QRect textRect = kMenuItemBox.contents(item->rect);
+            const QRect textRect = visualRect(item->direction, item->rect, kMenuItemBox.contents(item->rect));
             QString label = item->text;
             const int tab = label.indexOf(QLatin1Char('\t'));
             if (tab >= 0)
                 label.truncate(tab);
-            int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+            int flags = Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
             if (!styleHint(SH_UnderlineShortcut, item, widget, nullptr))
                 flags |= Qt::TextHideMnemonic;
             painter->setFont(item->font);
@@ -564,14 +620,15 @@ QRect NightStyle::subElementRect(SubElement element, const QStyleOption *option,
 {
     switch (element) {
     case SE_ShapedFrameContents:
-        // The frames' widths: a label's text then keeps its indent, as with any framed label.
+        // The frames' widths: a label's text then keeps its indent, as with any framed label. The
+        // indent is on the leading side: the right one in a right-to-left layout.
         if (hasRole(widget, "section"))
-            return option->rect.adjusted(3 + 8, 0, 0, 0);
+            return visualRect(option->direction, option->rect, option->rect.adjusted(3 + 8, 0, 0, 0));
         if (named(widget, "viewAllRecent") || named(widget, "recentPanel") || qobject_cast<const QTableView *>(widget))
             return option->rect.adjusted(1, 1, -1, -1);
         break;
     case SE_PushButtonContents:
-        return buttonBox(option, widget).contents(option->rect);
+        return visualRect(option->direction, option->rect, buttonBox(option, widget).contents(option->rect));
     case SE_ItemViewItemText:
     case SE_ItemViewItemDecoration:
     case SE_ItemViewItemCheckIndicator:
@@ -602,11 +659,13 @@ QRect NightStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
         const Box box = comboBox(option);
         const int arrow = pixelMetric(PM_ScrollBarExtent, option, widget) + 2;
         const QRect inner = option->rect.adjusted(box.border, box.border, -box.border, -box.border);
+        // Laid out left to right, the arrow at the trailing edge: the left one when mirrored.
         switch (subControl) {
         case SC_ComboBoxEditField:
-            return box.contents(option->rect).adjusted(0, 0, -arrow, 0);
+            return visualRect(option->direction, option->rect, box.contents(option->rect).adjusted(0, 0, -arrow, 0));
         case SC_ComboBoxArrow:
-            return QRect(inner.right() - arrow + 1, inner.top(), arrow, inner.height());
+            return visualRect(option->direction, option->rect,
+                              QRect(inner.right() - arrow + 1, inner.top(), arrow, inner.height()));
         case SC_ComboBoxFrame:
             return option->rect;
         case SC_ComboBoxListBoxPopup:

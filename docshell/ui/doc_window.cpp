@@ -315,6 +315,10 @@ void DocWindow::buildBody()
 
     auto *title = new QLabel(m_brand.displayName);
     title->setObjectName(QStringLiteral("AppTitle"));
+    // At the window's leading edge: a label aligns its words by their own direction, and the
+    // edition's name, in Latin letters in every language, would keep to the left in a right-to-left
+    // window.
+    title->setAlignment(QStyle::visualAlignment(central->layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter));
     column->addWidget(title);
     auto *tag = new QLabel(tagLineFor(m_kind));
     tag->setObjectName(QStringLiteral("AppTag"));

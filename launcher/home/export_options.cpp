@@ -5,12 +5,37 @@
 #include "section_title.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tavrin {
+
+namespace {
+
+// An export option's chevron, pointing onwards: to the right, or to the left in a right-to-left
+// layout. Chosen here rather than by the text engine: a label lays a lone chevron out left to
+// right whatever the layout's direction, since it holds no letter of either direction.
+class Chevron : public QLabel
+{
+public:
+    Chevron() { pointOnwards(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            pointOnwards();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void pointOnwards() { setText(isRightToLeft() ? QStringLiteral("\u2039") : QStringLiteral("\u203A")); }
+};
+
+} // namespace
 
 void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions)
 {
@@ -27,15 +52,18 @@ void buildExportOptions(QVBoxLayout *column, const HomeActionSet &actions)
     for (const QA &option : exportOptions) {
         auto *button = new QPushButton(option.label);
         column->addWidget(button);
-        // The chevron sits at the button's right edge, whatever its width, not after a run of spaces.
-        auto *chevron = new QLabel(QStringLiteral("\u203A"));
+        // The chevron sits at the button's trailing edge, whatever its width, not after a run of
+        // spaces: the right edge, or the left one in a right-to-left layout, where the row is mirrored,
+        // its space too.
+        auto *chevron = new Chevron;
         chevron->setObjectName(QStringLiteral("chevron"));
         chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
         chevron->setAccessibleName(QString());
         auto *chevronRow = new QHBoxLayout(button);
-        chevronRow->setContentsMargins(0, 0, 16, 0);
+        chevronRow->setContentsMargins(0, 0, 0, 0);
         chevronRow->addStretch();
         chevronRow->addWidget(chevron);
+        chevronRow->addSpacing(16);
         button->setAccessibleName(option.label);
         button->setFocusPolicy(Qt::TabFocus);
         button->setAutoDefault(true);

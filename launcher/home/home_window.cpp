@@ -38,7 +38,13 @@ using namespace tavrin;
 
 namespace {
 constexpr int kRightColumnWidth = 340;
-const QMargins kRightMargins(16, 20, 20, 20);
+
+// Beside the centre column: narrower towards the tiles than at the window's edge, which is the
+// right edge, or the left one in a right-to-left layout.
+QMargins rightColumnMargins(const QWidget *column)
+{
+    return column->isRightToLeft() ? QMargins(20, 20, 16, 20) : QMargins(16, 20, 20, 20);
+}
 } // namespace
 
 HomeWindow::HomeWindow(QWidget *parent, Reveal reveal)
@@ -74,6 +80,10 @@ HomeWindow::~HomeWindow() = default;
 void HomeWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_right && m_columns
+        && m_columns->direction() == QBoxLayout::LeftToRight) {
+        m_right->layout()->setContentsMargins(rightColumnMargins(m_right));
+    }
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     keepFrameOnScreen();
@@ -193,7 +203,7 @@ void HomeWindow::buildUi()
     right->setObjectName(QStringLiteral("homeRight"));
     m_columns->addWidget(right);
     auto *rightColumn = new QVBoxLayout(right);
-    rightColumn->setContentsMargins(kRightMargins);
+    rightColumn->setContentsMargins(rightColumnMargins(right));
     rightColumn->setSpacing(14);
     buildQuickActions(rightColumn, *m_actions);
     buildExportOptions(rightColumn, *m_actions);
@@ -250,7 +260,7 @@ void HomeWindow::reflowColumns(int viewportWidth)
     m_columns->setDirection(direction);
     if (wide) {
         m_right->setFixedWidth(kRightColumnWidth);
-        m_right->layout()->setContentsMargins(kRightMargins);
+        m_right->layout()->setContentsMargins(rightColumnMargins(m_right));
     } else {
         // Under the tiles: as wide as the centre column, lined up with its margins.
         m_right->setMinimumWidth(0);

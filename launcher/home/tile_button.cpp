@@ -98,14 +98,18 @@ void TileButton::paintEvent(QPaintEvent *)
     QPainterPath card;
     card.addRoundedRect(r, 14, 14);
 
-    QLinearGradient fill(r.topLeft(), r.bottomRight());
+    // The light comes from the top leading corner: top left, or top right in a right-to-left layout.
+    // The glyph and the words are centred, and the glyph is never mirrored.
+    const QPointF lit = isRightToLeft() ? r.topRight() : r.topLeft();
+    const QPointF shaded = isRightToLeft() ? r.bottomLeft() : r.bottomRight();
+    QLinearGradient fill(lit, shaded);
     fill.setColorAt(0, m_accent);
     fill.setColorAt(1, m_accentDark);
     p.fillPath(card, fill);
 
     QPainterPath gloss;
     gloss.addRoundedRect(QRectF(r.x() + 1, r.y() + 1, r.width() - 2, 0.45 * r.height() - 1), 13, 13);
-    QLinearGradient shine(r.topLeft(), r.center());
+    QLinearGradient shine(lit, r.center());
     shine.setColorAt(0, kGlossStart);
     shine.setColorAt(1, kGlossEnd);
     p.fillPath(gloss, shine);

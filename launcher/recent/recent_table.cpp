@@ -112,10 +112,12 @@ RecentTable::RecentTable(QWidget *parent)
         if (rowAt(index.row()))
             m_open->trigger();
     });
-    // The "…" cell is the row's menu.
+    // The "…" cell is the row's menu, under the cell from its leading edge.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        if (index.column() == 4)
-            showMenu(index.row(), viewport()->mapToGlobal(visualRect(index).bottomLeft()));
+        if (index.column() == 4) {
+            const QRect cell = visualRect(index);
+            showMenu(index.row(), viewport()->mapToGlobal(isRightToLeft() ? cell.bottomRight() : cell.bottomLeft()));
+        }
     });
 }
 
@@ -242,7 +244,11 @@ void RecentTable::showMenu(int row, const QPoint &globalPos)
     if (!menu)
         return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPos);
+    // `globalPos` is the menu's top leading corner: in a right-to-left layout it opens to the left.
+    QPoint corner = globalPos;
+    if (isRightToLeft())
+        corner.rx() -= menu->sizeHint().width() - 1;
+    menu->popup(corner);
 }
 
 void RecentTable::contextMenuEvent(QContextMenuEvent *event)
@@ -255,7 +261,8 @@ void RecentTable::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     const int row = currentRow();
-    const QPoint at = row >= 0 ? visualRect(model()->index(row, 0)).center() : QPoint(0, 0);
+    const QPoint corner = isRightToLeft() ? viewport()->rect().topRight() : QPoint(0, 0);
+    const QPoint at = row >= 0 ? visualRect(model()->index(row, 0)).center() : corner;
     showMenu(row, viewport()->mapToGlobal(at));
 }
 
