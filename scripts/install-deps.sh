@@ -7,6 +7,7 @@ set -eu
 what=${1:-run}
 
 run_packages="cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
 fonts-dejavu-core fonts-noto-core
 libreoffice-writer libreoffice-calc libreoffice-impress

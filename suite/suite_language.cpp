@@ -174,14 +174,16 @@ QString engineLanguage(const QString &tag)
     const QString language = primaryLanguage(tag);
     if (language.isEmpty() || language == QLatin1String("en") || language.startsWith(QLatin1String("x")))
         return QStringLiteral("en-US");
-    return language;
+    // With its country, as the engine names its interface languages ("es-ES"); it falls back to the
+    // language's own texts where it has no country's.
+    return QLocale(language).name().replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
 bool engineSpeaks(const QString &enginePath, const QString &tag)
 {
-    const QString language = engineLanguage(tag);
-    if (language == QLatin1String("en-US"))
+    if (engineLanguage(tag) == QLatin1String("en-US"))
         return true;
+    const QString language = primaryLanguage(tag);
     // The engine keeps each interface language's texts in "resource/<language>" beside its program.
     const QFileInfo program(QFileInfo(enginePath).canonicalFilePath());
     if (!program.exists())

@@ -8,4 +8,7 @@ namespace tavrin::test {
 // not in Qt's test mode, the test's own are.
 bool saveSwitchesForPrograms(const EngineAheadSettings &settings);
 
+// Saves the suite's language (a tag, or empty for the desktop's) where those programs read it.
+bool saveLanguageForPrograms(const QString &tag);
+
 } // namespace tavrin::test

@@ -1,15 +1,10 @@
+#include "accessibility_bus.h"
 #include "program_switches.h"
 #include "engine_documents.h"
 #include "event_timeout.h"
 #include "temp_home.h"
 #include "x11_processes.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,84 +15,6 @@
 #include <memory>
 
 using namespace tavrin;
-
-namespace {
-
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
-
-struct Node
-{
-    QString service;
-    QString path;
-};
-
-// The names of the desktop's top-level frames, read over the accessibility bus: the one place a
-// Wayland session shows every program's window titles to another program.
-class FrameReader
-{
-public:
-    explicit FrameReader(const QDBusConnection &bus)
-        : m_bus(bus)
-    {
-    }
-
-    // "application: frame" for every frame of every application.
-    QStringList frames() const
-    {
-        QStringList found;
-        const Node root{QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root")};
-        for (const Node &application : children(root)) {
-            const QString applicationName = name(application);
-            for (const Node &window : children(application)) {
-                if (call(window, kAccessible, QStringLiteral("GetRoleName")).arguments().value(0).toString()
-                    == QLatin1String("frame"))
-                    found << applicationName + QStringLiteral(": ") + name(window);
-            }
-        }
-        return found;
-    }
-
-private:
-    QDBusMessage call(const Node &node, const QString &interface, const QString &method,
-                      const QVariantList &arguments = {}) const
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(node.service, node.path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message, QDBus::Block, 5000);
-    }
-
-    QList<Node> children(const Node &node) const
-    {
-        QList<Node> found;
-        const QDBusMessage reply = call(node, kAccessible, QStringLiteral("GetChildren"));
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return found;
-        const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            Node child;
-            QDBusObjectPath path;
-            list.beginStructure();
-            list >> child.service >> path;
-            list.endStructure();
-            child.path = path.path();
-            found << child;
-        }
-        list.endArray();
-        return found;
-    }
-
-    QString name(const Node &node) const
-    {
-        const QDBusMessage reply = call(node, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                        {kAccessible, QStringLiteral("Name")});
-        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
-    }
-
-    QDBusConnection m_bus;
-};
-
-} // namespace
 
 // A Wayland session (headless weston, no X display): the suite's programs run on Qt's Wayland
 // platform, the engine shows native Wayland windows carrying the suite's name from its profile,
@@ -124,40 +41,11 @@ private slots:
         QVERIFY(!m_document.isEmpty());
 
         // A session bus of the test's own, and the accessibility bus behind it.
-        m_sessionBus.setProgram(QStringLiteral("dbus-daemon"));
-        m_sessionBus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                   QStringLiteral("--print-address=1")});
-        m_sessionBus.start();
-        QVERIFY2(m_sessionBus.waitForStarted(test::kEventTimeoutMs), "dbus-daemon did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(m_sessionBus.canReadLine() || m_sessionBus.state() != QProcess::Running,
-                                 test::kEventTimeoutMs);
-        const QString sessionAddress = QString::fromUtf8(m_sessionBus.readLine()).trimmed();
-        QVERIFY2(!sessionAddress.isEmpty(), "dbus-daemon gave no address");
-
-        m_environment = QProcessEnvironment::systemEnvironment();
-        m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress);
-        m_busLauncher.setProcessEnvironment(m_environment);
-        m_busLauncher.setProgram(QStringLiteral("/usr/libexec/at-spi-bus-launcher"));
-        m_busLauncher.setArguments({QStringLiteral("--launch-immediately")});
-        m_busLauncher.start();
-        QVERIFY2(m_busLauncher.waitForStarted(test::kEventTimeoutMs), "at-spi-bus-launcher did not start");
-
-        QDBusConnection session = QDBusConnection::connectToBus(sessionAddress, QStringLiteral("test-session"));
-        QVERIFY(session.isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(session.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")),
-                                 test::kEventTimeoutMs);
-        const QDBusMessage reply = session.call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("GetAddress")));
-        const QString a11yAddress = reply.arguments().value(0).toString();
-        QVERIFY2(!a11yAddress.isEmpty(), qPrintable(reply.errorMessage()));
-        m_a11yBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(a11yAddress, QStringLiteral("test-a11y")));
-        QVERIFY(m_a11yBus->isConnected());
+        QVERIFY2(m_bus.start(), qPrintable(m_bus.error()));
+        m_environment = m_bus.environment();
 
         // Qt and the engine's GTK plugin on Wayland, both on the accessibility bus.
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        m_environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         m_environment.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("gtk3"));
         m_environment.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
     }
@@ -165,7 +53,7 @@ private slots:
     void cleanupTestCase()
     {
         test::stopProcessesWithArgument(m_home.path(), 5000);
-        for (QProcess *process : {&m_edition, &m_companion, &m_launcher, &m_busLauncher, &m_sessionBus}) {
+        for (QProcess *process : {&m_edition, &m_companion, &m_launcher}) {
             if (process->state() != QProcess::NotRunning) {
                 process->terminate();
                 if (!process->waitForFinished(test::kEventTimeoutMs))
@@ -173,9 +61,6 @@ private slots:
                 process->waitForFinished(test::kEventTimeoutMs);
             }
         }
-        m_a11yBus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("test-a11y"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("test-session"));
     }
 
     // The launcher's window shows, and its log says once that the sweep leaves the engine's
@@ -223,12 +108,11 @@ private:
     // The first frame on the bus whose name contains `fragment`, once there is one; empty if none came.
     QString waitForFrame(const QString &fragment)
     {
-        FrameReader reader(*m_a11yBus);
         QString found;
         QStringList frames;
         const bool came = QTest::qWaitFor(
             [&] {
-                frames = reader.frames();
+                frames = m_bus.frames();
                 for (const QString &frame : frames) {
                     if (frame.contains(fragment))
                         found = frame;
@@ -244,12 +128,10 @@ private:
     test::TempHome m_home;
     QString m_document;
     QProcessEnvironment m_environment;
-    QProcess m_sessionBus;
-    QProcess m_busLauncher;
+    test::AccessibilityBus m_bus;
     QProcess m_launcher;
     QProcess m_companion;
     QProcess m_edition;
-    std::unique_ptr<QDBusConnection> m_a11yBus;
 };
 
 QTEST_GUILESS_MAIN(TestWaylandSession)

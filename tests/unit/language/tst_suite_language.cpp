@@ -148,9 +148,10 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("engine");
         QTest::newRow("English") << "en" << "en-US";
-        QTest::newRow("Spanish") << "es" << "es";
-        QTest::newRow("Arabic") << "ar" << "ar";
-        QTest::newRow("German with a region") << "de-AT" << "de";
+        QTest::newRow("Spanish") << "es" << "es-ES";
+        QTest::newRow("French") << "fr" << "fr-FR";
+        QTest::newRow("Arabic") << "ar" << "ar-EG";
+        QTest::newRow("German with a region") << "de-AT" << "de-DE";
         QTest::newRow("pseudo-language") << "x-pseudo" << "en-US";
     }
     void engineLanguageNames()
