@@ -64,22 +64,33 @@ bool loadTranslation(const QString &file)
 
 QList<SuiteLanguage> suiteLanguages()
 {
-    return {
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("es"), QStringLiteral("Espa\u00F1ol")},
-        {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("fr"), QStringLiteral("Fran\u00E7ais")},
-        {QStringLiteral("ar"), QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064A\u0629")},
-    };
+    // English, then the translations the build makes (TAVRIN_LANGUAGES in translations/).
+    QList<SuiteLanguage> languages;
+    const QStringList tags = QStringLiteral("en," TAVRIN_SHIPPED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &tag : tags)
+        languages.append({tag, nativeLanguageName(tag)});
+    return languages;
 }
 
 QString nativeLanguageName(const QString &tag)
 {
-    for (const SuiteLanguage &language : suiteLanguages()) {
-        if (language.tag == tag)
-            return language.nativeName;
+    // Qt names some languages with their country ("español de España"); a list of languages
+    // wants the language alone.
+    static const struct
+    {
+        const char *tag;
+        const char16_t *name;
+    } names[] = {{"en", u"English"}, {"es", u"Espa\u00F1ol"}, {"de", u"Deutsch"}, {"fr", u"Fran\u00E7ais"},
+                 {"ar", u"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"}};
+    for (const auto &known : names) {
+        if (tag == QLatin1String(known.tag))
+            return QString::fromUtf16(known.name);
     }
-    return tag;
+    const QLocale locale(tag);
+    if (locale.language() == QLocale::C || primaryLanguage(locale.bcp47Name()) != primaryLanguage(tag))
+        return tag;
+    const QString name = locale.nativeLanguageName();
+    return name.left(1).toUpper() + name.mid(1);
 }
 
 QString translationsFolder(const QString &applicationDir)
