@@ -11,6 +11,7 @@
 # 4. In a fresh copy of a private Wine prefix, under a private Xvfb with openbox: silent install,
 #    Start menu, file associations, the engine's registry value, the launcher's home window
 #    (home-shot-check), Tavrin Write's window, TavrinExport --help and a usage error, the
+#    translations beside the programs and the suite in Spanish on a Spanish desktop, the
 #    uninstaller's registry entry, silent uninstall keeping the data folder
 #    (tests/windows/installed-suite.sh).
 # 5. The unit tier built for Windows, under Wine with QT_QPA_PLATFORM=offscreen, less the tests
@@ -43,6 +44,12 @@ stage_done() { echo "run-windows-tests: $1 took $(($(date +%s) - stage_start)) s
 
 stage "packages"
 sh "$root/scripts/install-deps.sh" windows || give_up "could not install the packages"
+# A Spanish desktop for the installed suite: Wine takes the user's locale from the host's.
+if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
+    sed -i 's/^# *\(es_ES\.UTF-8 UTF-8\)/\1/' /etc/locale.gen 2>/dev/null
+    grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'es_ES.UTF-8 UTF-8' >>/etc/locale.gen
+    locale-gen >/dev/null 2>&1 || give_up "could not make the Spanish locale (locale-gen)"
+fi
 
 logs=$win/logs
 mkdir -p "$logs"

@@ -163,7 +163,35 @@ else
     fail "TavrinExport usage error" "status $rc, error output: $(head -c 300 "$out/export-usage.err")"
 fi
 
-# 9. Silent uninstall keeps the user's data folder
+# 9. The suite speaks the desktop's language: the translations lie beside the programs, and on a
+#    Spanish desktop the launcher opens and TavrinExport answers in Spanish
+missing=""
+for f in tavrin_es.qm tavrin_de.qm tavrin_fr.qm tavrin_ar.qm qtbase_es.qm qtbase_de.qm qtbase_fr.qm qtbase_ar.qm; do
+    [ -f "$app/translations/$f" ] || missing="$missing $f"
+done
+if [ -z "$missing" ]; then
+    pass "translations beside the programs"
+else
+    fail "translations beside the programs" "missing:$missing"
+fi
+LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 wine "$app/TavrinExport.exe" --help >"$out/export-help-es.txt" 2>"$out/export-help-es.err"
+if grep -q '^Uso: ' "$out/export-help-es.txt"; then
+    pass "TavrinExport --help on a Spanish desktop"
+else
+    fail "TavrinExport --help on a Spanish desktop" "output: $(head -c 300 "$out/export-help-es.txt")"
+fi
+LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 wine "$app/tavrin-meridel.exe" >"$out/launcher-es.log" 2>&1 &
+launcher=$!
+if QT_QPA_PLATFORM=xcb "$host_bin/screen-grab" --window 'TAVRIN Meridel 1.0' --pid $launcher --timeout 120 \
+        "$out/windows-home-es.png" >>"$out/launcher-es.log" 2>&1; then
+    pass "launcher home window on a Spanish desktop ($out/windows-home-es.png)"
+else
+    fail "launcher home window on a Spanish desktop" "no window 'TAVRIN Meridel 1.0' painted (see $out/launcher-es.log)"
+fi
+kill $launcher 2>/dev/null
+wait $launcher 2>/dev/null
+
+# 10. Silent uninstall keeps the user's data folder
 local_app=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
 data=$(winepath -u "$local_app\\Corvane Systems\\TAVRIN Meridel" 2>/dev/null)
 mkdir -p "$data"
