@@ -10,6 +10,7 @@
 #include "settings_actions.h"
 #include "settings_app.h"
 #include "suite_folders.h"
+#include "window_fit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,9 +27,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 namespace tavrin {
 
@@ -64,7 +72,13 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     setUpCompanionWindow(this, settingsIdentity());
     resize(640, 420);
 
-    auto *central = new QWidget(this);
+    // The settings scroll where the screen is shorter than they are (a small or magnified screen,
+    // a language whose notes wrap into more lines); Tab scrolls each control it reaches into view.
+    auto *body = new QScrollArea(this);
+    body->setFrameShape(QFrame::NoFrame);
+    body->setWidgetResizable(true);
+    body->setFocusPolicy(Qt::NoFocus);
+    auto *central = new QWidget(body);
     auto *layout = new QVBoxLayout(central);
     auto *title = new QLabel(tr("Suite settings"), central);
     title->setObjectName(QStringLiteral("AppTitle"));
@@ -123,7 +137,8 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
     layout->addStretch(1);
-    setCentralWidget(central);
+    body->setWidget(central);
+    setCentralWidget(body);
     styleCompanionWindow(this);
 
     connect(openFolder, &QAction::triggered, this, [this] {
@@ -140,6 +155,28 @@ SettingsWindow::SettingsWindow(const QString &applicationDir, QWidget *parent)
     connect(language, &LanguageChoice::problem, m_status, &QLabel::setText);
     connect(m_clearRecent, &QAction::triggered, this, &SettingsWindow::clearRecentLists);
     refresh();
+}
+
+void SettingsWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Once, before the window is mapped: the settings are measured as drawn, style sheet and all.
+    if (!std::exchange(m_fitted, true))
+        fitToSettings();
+}
+
+void SettingsWindow::fitToSettings()
+{
+    // Never so narrow that the settings scroll sideways; as tall as they are at the window's width
+    // (a window's layout counts a wrapped text as one line), as far as the screen has room.
+    auto *body = static_cast<QScrollArea *>(centralWidget());
+    const QWidget *settings = body->widget();
+    body->setMinimumWidth(settings->minimumSizeHint().width() + body->verticalScrollBar()->sizeHint().width());
+    const int around = height() - body->height();
+    const QSize wanted(width(), std::max(height(), around + settings->heightForWidth(body->width())));
+    const int edge = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    resize(fitWindow(wanted, QSize(0, 0), screen()->availableGeometry().size(), frame).size);
 }
 
 void SettingsWindow::refresh()

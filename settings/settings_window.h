@@ -17,7 +17,11 @@ public:
     // `applicationDir`: the folder of the suite's programs (its branding seeds the profile).
     explicit SettingsWindow(const QString &applicationDir, QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitToSettings();
     void refresh();
     void resetProfile();
     void clearRecentLists();
@@ -29,6 +33,7 @@ private:
     QLabel *m_status = nullptr;
     QAction *m_openLog = nullptr;
     QAction *m_clearRecent = nullptr;
+    bool m_fitted = false;
 };
 
 } // namespace tavrin
