@@ -65,7 +65,7 @@ ExportWindow::ExportWindow(const QString &soffice, const QString &profileTemplat
     for (const QString &name : exportFormatNames())
         m_format->addItem(name.toUpper(), name);
     m_format->setCurrentIndex(std::max(0, m_format->findData(format)));
-    auto *formatLabel = new QLabel(tr("&Format:"), central);
+    auto *formatLabel = new QLabel(tr("F&ormat:"), central);
     formatLabel->setBuddy(m_format);
     form->addRow(formatLabel, m_format);
 

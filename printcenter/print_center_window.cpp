@@ -53,7 +53,7 @@ PrintCenterWindow::PrintCenterWindow(const QString &soffice, const QString &appl
     m_printers = new QComboBox(central);
     m_printers->setAccessibleName(tr("Printer"));
     m_printers->view()->setAccessibleName(tr("Printers"));
-    auto *printerLabel = new QLabel(tr("&Printer:"), central);
+    auto *printerLabel = new QLabel(tr("P&rinter:"), central);
     printerLabel->setBuddy(m_printers);
     form->addRow(printerLabel, m_printers);
     m_noPrinter = new QLabel(noPrinterText(), central);

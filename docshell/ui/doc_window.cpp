@@ -225,7 +225,7 @@ void DocWindow::createActions()
     m_saveAsAction->setIconText(tr("Save As…"));
     connect(m_saveAsAction, &QAction::triggered, this, &DocWindow::fileSaveAs);
 
-    m_exportAction = makeAction("fileExportPdf", tr("Export as &PDF"),
+    m_exportAction = makeAction("fileExportPdf", tr("Export as P&DF"),
                                 tr("Export the document to a PDF file"));
     m_exportAction->setIconText(tr("Export PDF"));
     connect(m_exportAction, &QAction::triggered, this, &DocWindow::fileExportPdf);

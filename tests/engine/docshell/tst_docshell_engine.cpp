@@ -149,7 +149,7 @@ private slots:
         std::shared_ptr<SeenDialog> targetDialog;
         const auto sourceDialog =
             answerFileDialog(source, [&targetDialog, target] { targetDialog = answerFileDialog(target); });
-        actionTexted(menuTitled(&window, QStringLiteral("&File"))->actions(), QStringLiteral("Export as &PDF"))->trigger();
+        actionTexted(menuTitled(&window, QStringLiteral("&File"))->actions(), QStringLiteral("Export as P&DF"))->trigger();
         QVERIFY(sourceDialog->seen && targetDialog && targetDialog->seen);
         QVERIFY(window.isExporting());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isExporting(), 180000);

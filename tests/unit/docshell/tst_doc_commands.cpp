@@ -153,7 +153,7 @@ private slots:
         QTest::addColumn<QString>("boxTitle");
         QTest::addColumn<QString>("status");
         QTest::newRow("save as") << "Save &As…" << "Engine error" << "Engine missing";
-        QTest::newRow("export") << "Export as &PDF" << "Engine error" << "Engine missing";
+        QTest::newRow("export") << "Export as P&DF" << "Engine error" << "Engine missing";
         QTest::newRow("new") << "&New" << "" << kNotDetected;
         QTest::newRow("print with a document") << "&Print…" << "" << kNotDetected;
     }

@@ -97,7 +97,7 @@ private slots:
                               << "Open…";
         QTest::newRow("save as") << "fileSaveAs" << "Save &As…" << QKeySequence(QKeySequence::SaveAs) << "&File"
                                  << true << "";
-        QTest::newRow("export") << "fileExportPdf" << "Export as &PDF" << QKeySequence() << "&File" << true << "";
+        QTest::newRow("export") << "fileExportPdf" << "Export as P&DF" << QKeySequence() << "&File" << true << "";
         QTest::newRow("print") << "filePrint" << "&Print…" << QKeySequence(QKeySequence::Print) << "&File" << true
                                << "";
         QTest::newRow("exit") << "fileExit" << "E&xit" << QKeySequence(QKeySequence::Quit) << "&File" << false << "";
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(menuTitles, QStringList({"&File", "&Edit", "&View", "&Help"}));
         QCOMPARE(describe(menuTitled(&window, "&File")->actions()),
                  QStringList({withKey("&New", QKeySequence::New), withKey("&Open…", QKeySequence::Open), "Open &Recent>",
-                              "-", withKey("Save &As…", QKeySequence::SaveAs), "Export as &PDF",
+                              "-", withKey("Save &As…", QKeySequence::SaveAs), "Export as P&DF",
                               withKey("&Print…", QKeySequence::Print), "-", withKey("E&xit", QKeySequence::Quit)}));
         QCOMPARE(describe(menuTitled(&window, "&Edit")->actions()), QStringList{"Open in engine for editing"});
         QCOMPARE(describe(menuTitled(&window, "&View")->actions()),

@@ -367,7 +367,7 @@ private slots:
         m_boxes->clear();
 
         const auto dialog = answerFileDialog(targetPath);
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
 
         // The current document is the source: the only dialog asks for the target, in its folder.
         QVERIFY(dialog->seen);
@@ -445,7 +445,7 @@ private slots:
         DocWindow window(Write, source, EngineSources{notAProgram, {}, {}});
         m_boxes->clear();
         answerFileDialog(m_home->filePath(QStringLiteral("a.pdf")));
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!window.isExporting(), 10000);
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("PDF export failed: the engine could not be started."));
         QCOMPARE(m_boxes->boxes().size(), 1);
@@ -493,7 +493,7 @@ private slots:
         DocWindow window(Write, source, EngineSources{engine.path(), {}, {}});
         window.setStatus(QStringLiteral("unchanged"));
         const auto dialog = answerFileDialog(QString());
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
         QVERIFY(dialog->seen);
         // An export starts its engine before the trigger returns: none was started.
         QVERIFY(!window.isExporting());
@@ -524,7 +524,7 @@ private slots:
         m_boxes->answerQuestionsWithNo(!replace);
 
         const auto dialog = answerFileDialog(target);
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
         QVERIFY(dialog->seen);
         // Exactly one box: the dialog's question, naming the file.
         QCOMPARE(m_boxes->boxes().size(), 1);
@@ -555,12 +555,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(engine.waitForRuns(1).size(), 1);
         answerFileDialog(m_home->filePath(QStringLiteral("slow.pdf")));
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
         QVERIFY(window.isExporting());
         QCOMPARE(engine.waitForRuns(2).size(), 2);
         QVERIFY(window.statusBar()->currentMessage().startsWith(QStringLiteral("Exporting PDF: ")));
         // Both ways to export are off while one runs.
-        QVERIFY(!actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->isEnabled());
+        QVERIFY(!actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->isEnabled());
         QVERIFY(!window.findChild<QToolBar *>()->actions().at(4)->isEnabled());
 
         // A click on the New button is handled at once: the engine is asked for a new document.
@@ -580,7 +580,7 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(),
                  "PDF export cancelled; " + m_home->filePath(QStringLiteral("slow.pdf")) + " was not changed.");
         QVERIFY(!window.findChild<QProgressBar *>()->isVisible());
-        QVERIFY(actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->isEnabled());
+        QVERIFY(actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->isEnabled());
         QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral("slow.pdf"))));
         QVERIFY(processesWithArgument(source).isEmpty());
         QVERIFY(m_boxes->boxes().isEmpty());
@@ -600,7 +600,7 @@ private slots:
             return ExportRoute{ExportRoute::Kind::SuiteEngine, QStringLiteral("/suite/profile"), 0, {}};
         });
         answerFileDialog(m_home->filePath(QStringLiteral("r.pdf")));
-        actionTexted(menuTitled(&window, "&File")->actions(), "Export as &PDF")->trigger();
+        actionTexted(menuTitled(&window, "&File")->actions(), "Export as P&DF")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!window.isExporting(), 20000);
         QCOMPARE(asked, 1);
         const auto runs = engine.waitForRuns(2);
