@@ -303,7 +303,7 @@ Documents are converted and printed by the TAVRIN office engine.
 <context>
     <name>EngineProfile</name>
     <message>
-        <location filename="../suite/engine_profile.cpp" line="+64"/>
+        <location filename="../suite/engine_profile.cpp" line="+65"/>
         <source>its folder %1 could not be made</source>
         <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
         <translation>تعذّر إنشاء مجلده %1</translation>
@@ -315,7 +315,7 @@ Documents are converted and printed by the TAVRIN office engine.
         <translation>تتعذّر الكتابة في مجلده %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>its settings could not be written (%1)</source>
         <extracomment>Why the engine profile cannot be used; %1 is the reason the settings file could not be written.</extracomment>
         <translation>تعذّرت كتابة إعداداته (%1)</translation>
@@ -610,7 +610,7 @@ The files themselves are not deleted.</source>
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../launcher/home/export_options.cpp" line="+22"/>
+        <location filename="../launcher/home/export_options.cpp" line="+47"/>
         <source>Export Options</source>
         <translation>خيارات التصدير</translation>
     </message>
@@ -941,7 +941,7 @@ and print PDF forms</source>
 <context>
     <name>HomeWindow</name>
     <message>
-        <location filename="../launcher/home/home_window.cpp" line="+309"/>
+        <location filename="../launcher/home/home_window.cpp" line="+319"/>
         <source>About %1</source>
         <extracomment>Title of the about box; %1 is the suite&apos;s name</extracomment>
         <translation>حول %1</translation>
@@ -1345,7 +1345,7 @@ Re-run the installer to repair.</source>
         <translation>مسح قائمة الملفات الأخيرة في كل برامج TAVRIN</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>More actions</source>
         <extracomment>Tool tip of the cell that opens a row&apos;s menu</extracomment>
         <translation>مزيد من الإجراءات</translation>
@@ -1434,12 +1434,12 @@ Re-run the installer to repair.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+114"/>
         <source>New</source>
         <translation>جديد</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>&amp;Open…</source>
         <translation>&amp;فتح…</translation>
     </message>
@@ -1450,12 +1450,12 @@ Re-run the installer to repair.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Open…</source>
         <translation>فتح…</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-109"/>
         <source>Save &amp;As…</source>
         <translation>&amp;حفظ باسم…</translation>
     </message>
@@ -1471,7 +1471,7 @@ Re-run the installer to repair.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Export as &amp;PDF</source>
+        <source>Export as P&amp;DF</source>
         <translation>&amp;تصدير كملف PDF</translation>
     </message>
     <message>
@@ -1481,12 +1481,12 @@ Re-run the installer to repair.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>Export PDF</source>
         <translation>تصدير PDF</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-321"/>
         <source>&amp;Print…</source>
         <translation>&amp;طباعة…</translation>
     </message>
@@ -1542,13 +1542,13 @@ Re-run the installer to repair.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+184"/>
+        <location line="+188"/>
         <source>About %1</source>
         <extracomment>%1 is the edition&apos;s name, e.g. Tavrin Write™</extracomment>
         <translation>حول %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-187"/>
         <source>Show the edition&apos;s version and engine</source>
         <translation>عرض إصدار البرنامج والمحرك</translation>
     </message>
@@ -1585,7 +1585,7 @@ Re-run the installer to repair.</source>
         <translation>الشريط الرئيسي</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open in Editor</source>
         <translation>فتح في المحرر</translation>
     </message>
@@ -1890,7 +1890,7 @@ Engine: %5</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>&amp;Format:</source>
+        <source>F&amp;ormat:</source>
         <translation>&amp;التنسيق:</translation>
     </message>
     <message>
@@ -2052,9 +2052,14 @@ Engine: %5</source>
 <context>
     <name>tavrin::LanguageChoice</name>
     <message>
-        <location filename="../settings/language_choice.cpp" line="+25"/>
+        <location filename="../settings/language_choice.cpp" line="+26"/>
         <source>Language</source>
         <translation>اللغة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Languages</source>
+        <translation>اللغات</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2109,7 +2114,7 @@ Engine: %5</source>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Printer:</source>
+        <source>P&amp;rinter:</source>
         <translation>&amp;الطابعة:</translation>
     </message>
     <message>
@@ -2235,13 +2240,13 @@ Engine: %5</source>
 <context>
     <name>tavrin::SettingsWindow</name>
     <message>
-        <location filename="../settings/settings_window.cpp" line="+48"/>
+        <location filename="../settings/settings_window.cpp" line="+56"/>
         <source>Copy</source>
         <extracomment>Command that copies a shown value (a path) to the clipboard</extracomment>
         <translation>نسخ</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Suite settings</source>
         <translation>إعدادات الحزمة</translation>
     </message>
@@ -2376,7 +2381,7 @@ Engine: %5</source>
         <translation>حالة الإعدادات</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The data folder could not be opened: %1</source>
         <translation>تعذّر فتح مجلد البيانات: %1</translation>
     </message>
@@ -2386,7 +2391,7 @@ Engine: %5</source>
         <translation>تعذّر فتح سجل التشغيل: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+36"/>
         <source>Not found</source>
         <extracomment>In place of the engine program&apos;s path when no engine was found</extracomment>
         <translation>لم يُعثر عليه</translation>

@@ -303,7 +303,7 @@ Dokumente werden von der TAVRIN-Office-Engine konvertiert und gedruckt.
 <context>
     <name>EngineProfile</name>
     <message>
-        <location filename="../suite/engine_profile.cpp" line="+64"/>
+        <location filename="../suite/engine_profile.cpp" line="+65"/>
         <source>its folder %1 could not be made</source>
         <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
@@ -315,7 +315,7 @@ Dokumente werden von der TAVRIN-Office-Engine konvertiert und gedruckt.
         <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>its settings could not be written (%1)</source>
         <extracomment>Why the engine profile cannot be used; %1 is the reason the settings file could not be written.</extracomment>
         <translation>Die Einstellungen konnten nicht gespeichert werden (%1)</translation>
@@ -607,7 +607,7 @@ Die Dateien selbst werden nicht gelöscht.</translation>
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../launcher/home/export_options.cpp" line="+22"/>
+        <location filename="../launcher/home/export_options.cpp" line="+47"/>
         <source>Export Options</source>
         <translation>Exportoptionen</translation>
     </message>
@@ -938,7 +938,7 @@ unterschreiben, bearbeiten, drucken</translation>
 <context>
     <name>HomeWindow</name>
     <message>
-        <location filename="../launcher/home/home_window.cpp" line="+309"/>
+        <location filename="../launcher/home/home_window.cpp" line="+319"/>
         <source>About %1</source>
         <extracomment>Title of the about box; %1 is the suite&apos;s name</extracomment>
         <translation>Über %1</translation>
@@ -1342,7 +1342,7 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
         <translation>Liste der zuletzt verwendeten Dateien in allen TAVRIN-Programmen leeren</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>More actions</source>
         <extracomment>Tool tip of the cell that opens a row&apos;s menu</extracomment>
         <translation>Weitere Aktionen</translation>
@@ -1431,12 +1431,12 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+114"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>&amp;Open…</source>
         <translation>&amp;Öffnen…</translation>
     </message>
@@ -1447,12 +1447,12 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
     </message>
     <message>
         <location line="+2"/>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Open…</source>
         <translation>Öffnen…</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-109"/>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
@@ -1468,7 +1468,7 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
     </message>
     <message>
         <location line="+3"/>
-        <source>Export as &amp;PDF</source>
+        <source>Export as P&amp;DF</source>
         <translation>Als &amp;PDF exportieren</translation>
     </message>
     <message>
@@ -1478,12 +1478,12 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
     </message>
     <message>
         <location line="+1"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-321"/>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
@@ -1539,13 +1539,13 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
     </message>
     <message>
         <location line="+6"/>
-        <location line="+184"/>
+        <location line="+188"/>
         <source>About %1</source>
         <extracomment>%1 is the edition&apos;s name, e.g. Tavrin Write™</extracomment>
         <translation>Über %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-187"/>
         <source>Show the edition&apos;s version and engine</source>
         <translation>Version und Office-Engine der Edition anzeigen</translation>
     </message>
@@ -1582,7 +1582,7 @@ Führen Sie das Installationsprogramm erneut aus, um das Problem zu beheben.</tr
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open in Editor</source>
         <translation>Zum Bearbeiten öffnen</translation>
     </message>
@@ -1883,7 +1883,7 @@ Office-Engine: %5</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>&amp;Format:</source>
+        <source>F&amp;ormat:</source>
         <translation>&amp;Format:</translation>
     </message>
     <message>
@@ -2041,9 +2041,14 @@ Office-Engine: %5</translation>
 <context>
     <name>tavrin::LanguageChoice</name>
     <message>
-        <location filename="../settings/language_choice.cpp" line="+25"/>
+        <location filename="../settings/language_choice.cpp" line="+26"/>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Languages</source>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2098,7 +2103,7 @@ Office-Engine: %5</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Printer:</source>
+        <source>P&amp;rinter:</source>
         <translation>D&amp;rucker:</translation>
     </message>
     <message>
@@ -2224,13 +2229,13 @@ Office-Engine: %5</translation>
 <context>
     <name>tavrin::SettingsWindow</name>
     <message>
-        <location filename="../settings/settings_window.cpp" line="+48"/>
+        <location filename="../settings/settings_window.cpp" line="+56"/>
         <source>Copy</source>
         <extracomment>Command that copies a shown value (a path) to the clipboard</extracomment>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Suite settings</source>
         <translation>Einstellungen der Suite</translation>
     </message>
@@ -2365,7 +2370,7 @@ Office-Engine: %5</translation>
         <translation>Status der Einstellungen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The data folder could not be opened: %1</source>
         <translation>Der Datenordner konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -2375,7 +2380,7 @@ Office-Engine: %5</translation>
         <translation>Das Startprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+36"/>
         <source>Not found</source>
         <extracomment>In place of the engine program&apos;s path when no engine was found</extracomment>
         <translation>Nicht gefunden</translation>

@@ -303,7 +303,7 @@ Los documentos se convierten e imprimen con el motor ofimático TAVRIN.
 <context>
     <name>EngineProfile</name>
     <message>
-        <location filename="../suite/engine_profile.cpp" line="+64"/>
+        <location filename="../suite/engine_profile.cpp" line="+65"/>
         <source>its folder %1 could not be made</source>
         <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
         <translation>no se pudo crear su carpeta %1</translation>
@@ -315,7 +315,7 @@ Los documentos se convierten e imprimen con el motor ofimático TAVRIN.
         <translation>no se puede escribir en su carpeta %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>its settings could not be written (%1)</source>
         <extracomment>Why the engine profile cannot be used; %1 is the reason the settings file could not be written.</extracomment>
         <translation>no se pudo escribir su configuración (%1)</translation>
@@ -607,7 +607,7 @@ Los archivos no se eliminan.</translation>
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../launcher/home/export_options.cpp" line="+22"/>
+        <location filename="../launcher/home/export_options.cpp" line="+47"/>
         <source>Export Options</source>
         <translation>Opciones de exportación</translation>
     </message>
@@ -938,7 +938,7 @@ e imprimir formularios PDF</translation>
 <context>
     <name>HomeWindow</name>
     <message>
-        <location filename="../launcher/home/home_window.cpp" line="+309"/>
+        <location filename="../launcher/home/home_window.cpp" line="+319"/>
         <source>About %1</source>
         <extracomment>Title of the about box; %1 is the suite&apos;s name</extracomment>
         <translation>Acerca de %1</translation>
@@ -1342,7 +1342,7 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
         <translation>Vaciar la lista de archivos recientes en todos los programas TAVRIN</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>More actions</source>
         <extracomment>Tool tip of the cell that opens a row&apos;s menu</extracomment>
         <translation>Más acciones</translation>
@@ -1431,12 +1431,12 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+114"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>&amp;Open…</source>
         <translation>&amp;Abrir…</translation>
     </message>
@@ -1447,12 +1447,12 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Open…</source>
         <translation>Abrir…</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-109"/>
         <source>Save &amp;As…</source>
         <translation>Guardar &amp;como…</translation>
     </message>
@@ -1468,7 +1468,7 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Export as &amp;PDF</source>
+        <source>Export as P&amp;DF</source>
         <translation>Exportar como &amp;PDF</translation>
     </message>
     <message>
@@ -1478,12 +1478,12 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-321"/>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimir…</translation>
     </message>
@@ -1539,13 +1539,13 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+184"/>
+        <location line="+188"/>
         <source>About %1</source>
         <extracomment>%1 is the edition&apos;s name, e.g. Tavrin Write™</extracomment>
         <translation>Acerca de %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-187"/>
         <source>Show the edition&apos;s version and engine</source>
         <translation>Mostrar la versión y el motor de la edición</translation>
     </message>
@@ -1582,7 +1582,7 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
         <translation>Principal</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open in Editor</source>
         <translation>Abrir en el editor</translation>
     </message>
@@ -1883,7 +1883,7 @@ Motor: %5</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>&amp;Format:</source>
+        <source>F&amp;ormat:</source>
         <translation>&amp;Formato:</translation>
     </message>
     <message>
@@ -2041,9 +2041,14 @@ Motor: %5</translation>
 <context>
     <name>tavrin::LanguageChoice</name>
     <message>
-        <location filename="../settings/language_choice.cpp" line="+25"/>
+        <location filename="../settings/language_choice.cpp" line="+26"/>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2098,7 +2103,7 @@ Motor: %5</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Printer:</source>
+        <source>P&amp;rinter:</source>
         <translation>Im&amp;presora:</translation>
     </message>
     <message>
@@ -2224,13 +2229,13 @@ Motor: %5</translation>
 <context>
     <name>tavrin::SettingsWindow</name>
     <message>
-        <location filename="../settings/settings_window.cpp" line="+48"/>
+        <location filename="../settings/settings_window.cpp" line="+56"/>
         <source>Copy</source>
         <extracomment>Command that copies a shown value (a path) to the clipboard</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Suite settings</source>
         <translation>Configuración del paquete</translation>
     </message>
@@ -2365,7 +2370,7 @@ Motor: %5</translation>
         <translation>Estado de la configuración</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The data folder could not be opened: %1</source>
         <translation>No se pudo abrir la carpeta de datos: %1</translation>
     </message>
@@ -2375,7 +2380,7 @@ Motor: %5</translation>
         <translation>No se pudo abrir el registro de inicio: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+36"/>
         <source>Not found</source>
         <extracomment>In place of the engine program&apos;s path when no engine was found</extracomment>
         <translation>No encontrado</translation>

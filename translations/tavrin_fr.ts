@@ -107,32 +107,32 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
     <message>
         <location filename="../docshell/ui/document_check.cpp" line="+21"/>
         <source>Cannot open %1: no file was named.</source>
-        <translation>Impossible d&apos;ouvrir %1 : aucun fichier n&apos;a été indiqué.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: aucun fichier n&apos;a été indiqué.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot open %1: it is a link that leads to no file.</source>
-        <translation>Impossible d&apos;ouvrir %1 : c&apos;est un lien qui ne mène à aucun fichier.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: c&apos;est un lien qui ne mène à aucun fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open %1: the file does not exist.</source>
-        <translation>Impossible d&apos;ouvrir %1 : le fichier n&apos;existe pas.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot open %1: it is a folder, not a document.</source>
-        <translation>Impossible d&apos;ouvrir %1 : c&apos;est un dossier, pas un document.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: c&apos;est un dossier, pas un document.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot open %1: it is not a regular file.</source>
-        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot open %1: the file cannot be read.</source>
-        <translation>Impossible d&apos;ouvrir %1 : le fichier ne peut pas être lu.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -141,7 +141,7 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <location filename="../suite/document_drop.cpp" line="+33"/>
         <source>“%1”</source>
         <extracomment>A file name quoted in a sentence; %1 is the name. Use the quotation marks of the language.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -297,13 +297,13 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <location line="+6"/>
         <source>nowhere: no engine is installed where the suite looks</source>
         <extracomment>How the engine was found, shown after &quot;Found by:&quot;.</extracomment>
-        <translation>nulle part : aucun moteur n&apos;est installé là où la suite le cherche</translation>
+        <translation>nulle part&#xa0;: aucun moteur n&apos;est installé là où la suite le cherche</translation>
     </message>
 </context>
 <context>
     <name>EngineProfile</name>
     <message>
-        <location filename="../suite/engine_profile.cpp" line="+64"/>
+        <location filename="../suite/engine_profile.cpp" line="+65"/>
         <source>its folder %1 could not be made</source>
         <extracomment>Why the engine profile cannot be used; %1 is a folder.</extracomment>
         <translation>son dossier %1 n&apos;a pas pu être créé</translation>
@@ -315,7 +315,7 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <translation>son dossier %1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>its settings could not be written (%1)</source>
         <extracomment>Why the engine profile cannot be used; %1 is the reason the settings file could not be written.</extracomment>
         <translation>ses paramètres n&apos;ont pas pu être enregistrés (%1)</translation>
@@ -339,7 +339,7 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <location line="+25"/>
         <source>The suite profile cannot be used: %1</source>
         <extracomment>%1 says why, as a clause (&quot;its folder ... cannot be written&quot;).</extracomment>
-        <translation>Le profil de la suite est inutilisable : %1</translation>
+        <translation>Le profil de la suite est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -352,14 +352,14 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
     <message>
         <location filename="../export/export_command.cpp" line="+21"/>
         <source>no office engine was found; reinstall the suite to repair it</source>
-        <translation>aucun moteur bureautique n&apos;a été trouvé ; réinstallez la suite pour la réparer</translation>
+        <translation>aucun moteur bureautique n&apos;a été trouvé&#xa0;; réinstallez la suite pour la réparer</translation>
     </message>
     <message numerus="yes">
         <location line="+29"/>
         <source>Exporting: %1 of %Ln done</source>
         <translation>
-            <numerusform>Exportation : %1 sur %Ln document</numerusform>
-            <numerusform>Exportation : %1 sur %Ln documents</numerusform>
+            <numerusform>Exportation&#xa0;: %1 sur %Ln document</numerusform>
+            <numerusform>Exportation&#xa0;: %1 sur %Ln documents</numerusform>
         </translation>
     </message>
     <message>
@@ -373,7 +373,7 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <location line="+8"/>
         <source>unknown format &quot;%1&quot; (one of: %2)</source>
         <extracomment>%1 is the format given, %2 the list of formats the program knows (&quot;pdf, docx, ...&quot;)</extracomment>
-        <translation>format inconnu « %1 » (au choix : %2)</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;» (au choix&#xa0;: %2)</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -384,13 +384,13 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
     <message>
         <location line="+11"/>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Usage: %1</source>
         <extracomment>%1 is the program&apos;s command line with its switches, which stay as they are</extracomment>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -401,25 +401,25 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
         <location line="+4"/>
         <source>one of: %1 (with files, pdf when not given)</source>
         <extracomment>What --to FORMAT does; %1 is the list of formats (&quot;pdf, docx, ...&quot;), &quot;pdf&quot; stays as it is</extracomment>
-        <translation>au choix : %1 (pdf par défaut si des fichiers sont donnés)</translation>
+        <translation>au choix&#xa0;: %1 (pdf par défaut si des fichiers sont donnés)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>where the results go (default: beside each document)</source>
         <extracomment>What --outdir DIR does</extracomment>
-        <translation>dossier des résultats (par défaut : à côté de chaque document)</translation>
+        <translation>dossier des résultats (par défaut&#xa0;: à côté de chaque document)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>overwrite existing results (default: such a file fails)</source>
         <extracomment>What --replace does</extracomment>
-        <translation>écraser les résultats existants (par défaut : échec pour ces fichiers)</translation>
+        <translation>écraser les résultats existants (par défaut&#xa0;: échec pour ces fichiers)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>seconds the engine may take over one document (default: 120)</source>
         <extracomment>What --timeout S does</extracomment>
-        <translation>secondes accordées au moteur par document (par défaut : 120)</translation>
+        <translation>secondes accordées au moteur par document (par défaut&#xa0;: 120)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -433,9 +433,9 @@ Les documents sont convertis et imprimés par le moteur bureautique TAVRIN.
 file was converted, 1 when any failed, 2 for a usage error; stopped by a signal, 128 plus
 its number (130 for Ctrl+C, 143 for SIGTERM, 129 for SIGHUP).</source>
         <extracomment>%1 and %2 are the lines tools read and stay as they are; keep the lines of this text short</extracomment>
-        <translation>Affiche « %1 » ou « %2 » pour chaque fichier.
-Code de sortie : 0 si tous les fichiers ont été convertis, 1 si l&apos;un d&apos;eux
-a échoué, 2 pour une erreur d&apos;utilisation ; arrêt par un signal : 128 plus
+        <translation>Affiche «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» pour chaque fichier.
+Code de sortie&#xa0;: 0 si tous les fichiers ont été convertis, 1 si l&apos;un d&apos;eux
+a échoué, 2 pour une erreur d&apos;utilisation&#xa0;; arrêt par un signal&#xa0;: 128 plus
 son numéro (130 pour Ctrl+C, 143 pour SIGTERM, 129 pour SIGHUP).</translation>
     </message>
 </context>
@@ -505,7 +505,7 @@ son numéro (130 pour Ctrl+C, 143 pour SIGTERM, 129 pour SIGHUP).</translation>
         <location line="+4"/>
         <source>%1: %2</source>
         <extracomment>%1 is the result&apos;s path, %2 why it may not be replaced (&quot;it is read-only, so it was not replaced&quot;)</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -537,7 +537,7 @@ son numéro (130 pour Ctrl+C, 143 pour SIGTERM, 129 pour SIGHUP).</translation>
         <location filename="../export/result_placement.cpp" line="+25"/>
         <source>it exists; use %1 to overwrite it</source>
         <extracomment>%1 is the command-line switch, which stays as it is</extracomment>
-        <translation>il existe déjà ; utilisez %1 pour l&apos;écraser</translation>
+        <translation>il existe déjà&#xa0;; utilisez %1 pour l&apos;écraser</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -579,14 +579,14 @@ son numéro (130 pour Ctrl+C, 143 pour SIGTERM, 129 pour SIGHUP).</translation>
 
 Remove it from the list of recent files?</source>
         <extracomment>%1 is the missing document&apos;s file name</extracomment>
-        <translation>« %1 » est introuvable.
+        <translation>«&#xa0;%1&#xa0;» est introuvable.
 
-Le retirer de la liste des fichiers récents ?</translation>
+Le retirer de la liste des fichiers récents&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The list of recent files could not be changed: another TAVRIN program may be using it, or it cannot be written. Try again in a moment.</source>
-        <translation>La liste des fichiers récents n&apos;a pas pu être modifiée : un autre programme TAVRIN l&apos;utilise peut-être, ou elle n&apos;est pas accessible en écriture. Réessayez dans un instant.</translation>
+        <translation>La liste des fichiers récents n&apos;a pas pu être modifiée&#xa0;: un autre programme TAVRIN l&apos;utilise peut-être, ou elle n&apos;est pas accessible en écriture. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -599,7 +599,7 @@ Le retirer de la liste des fichiers récents ?</translation>
         <source>Clear the list of recent files in every TAVRIN program?
 
 The files themselves are not deleted.</source>
-        <translation>Effacer la liste des fichiers récents dans tous les programmes TAVRIN ?
+        <translation>Effacer la liste des fichiers récents dans tous les programmes TAVRIN&#xa0;?
 
 Les fichiers eux-mêmes ne sont pas supprimés.</translation>
     </message>
@@ -607,7 +607,7 @@ Les fichiers eux-mêmes ne sont pas supprimés.</translation>
 <context>
     <name>HomeScreen</name>
     <message>
-        <location filename="../launcher/home/export_options.cpp" line="+22"/>
+        <location filename="../launcher/home/export_options.cpp" line="+47"/>
         <source>Export Options</source>
         <translation>Options d&apos;exportation</translation>
     </message>
@@ -777,7 +777,7 @@ Dictation and Recording Studio require microphone/camera permission.</source>
         <extracomment>The help box; keep the line breaks.</extracomment>
         <translation>Ouvrez n&apos;importe quel module depuis la grille de vignettes.
 
-Clavier : Ctrl+N nouveau document, Ctrl+O ouvrir, Ctrl+P imprimer.
+Clavier&#xa0;: Ctrl+N nouveau document, Ctrl+O ouvrir, Ctrl+P imprimer.
 
 La dictée et le studio d&apos;enregistrement nécessitent l&apos;autorisation d&apos;utiliser le micro ou la caméra.</translation>
     </message>
@@ -864,7 +864,7 @@ La dictée et le studio d&apos;enregistrement nécessitent l&apos;autorisation d
 %1
 
 Re-run the installer to repair.</source>
-        <translation>Fichier de modèle manquant :
+        <translation>Fichier de modèle manquant&#xa0;:
 %1
 
 Relancez le programme d&apos;installation pour corriger le problème.</translation>
@@ -938,7 +938,7 @@ et imprimer des formulaires PDF</translation>
 <context>
     <name>HomeWindow</name>
     <message>
-        <location filename="../launcher/home/home_window.cpp" line="+309"/>
+        <location filename="../launcher/home/home_window.cpp" line="+319"/>
         <source>About %1</source>
         <extracomment>Title of the about box; %1 is the suite&apos;s name</extracomment>
         <translation>À propos de %1</translation>
@@ -956,7 +956,7 @@ et imprimer des formulaires PDF</translation>
         <location filename="../launcher/launch/launch_runner.cpp" line="+33"/>
         <source>The recent documents list was not updated: %1.</source>
         <extracomment>%1 says why, as a clause</extracomment>
-        <translation>La liste des documents récents n&apos;a pas été mise à jour : %1.</translation>
+        <translation>La liste des documents récents n&apos;a pas été mise à jour&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -997,13 +997,13 @@ et imprimer des formulaires PDF</translation>
     <message>
         <location line="+49"/>
         <source>The PDF viewer closed with an error, so the file may not have opened. Try again, or open the file from your file manager.</source>
-        <translation>La visionneuse PDF s&apos;est fermée sur une erreur : le fichier ne s&apos;est peut-être pas ouvert. Réessayez, ou ouvrez le fichier depuis votre gestionnaire de fichiers.</translation>
+        <translation>La visionneuse PDF s&apos;est fermée sur une erreur&#xa0;: le fichier ne s&apos;est peut-être pas ouvert. Réessayez, ou ouvrez le fichier depuis votre gestionnaire de fichiers.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The PDF viewer closed with an error, so “%1” may not have opened. Try again, or open the file from your file manager.</source>
         <extracomment>%1 is the PDF&apos;s file name</extracomment>
-        <translation>La visionneuse PDF s&apos;est fermée sur une erreur : « %1 » ne s&apos;est peut-être pas ouvert. Réessayez, ou ouvrez le fichier depuis votre gestionnaire de fichiers.</translation>
+        <translation>La visionneuse PDF s&apos;est fermée sur une erreur&#xa0;: «&#xa0;%1&#xa0;» ne s&apos;est peut-être pas ouvert. Réessayez, ou ouvrez le fichier depuis votre gestionnaire de fichiers.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1028,7 +1028,7 @@ et imprimer des formulaires PDF</translation>
         <source>A Chromium-family browser (Microsoft Edge, Chromium or Google Chrome) is required for %1. None was found at:
 %2</source>
         <extracomment>%1 is the name of the PDF module, %2 the places looked at, one per line</extracomment>
-        <translation>%1 nécessite un navigateur de la famille Chromium (Microsoft Edge, Chromium ou Google Chrome). Aucun n&apos;a été trouvé aux emplacements suivants :
+        <translation>%1 nécessite un navigateur de la famille Chromium (Microsoft Edge, Chromium ou Google Chrome). Aucun n&apos;a été trouvé aux emplacements suivants&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -1037,7 +1037,7 @@ et imprimer des formulaires PDF</translation>
 %1
 
 Re-run the installer to repair.</source>
-        <translation>Fichier de module manquant :
+        <translation>Fichier de module manquant&#xa0;:
 %1
 
 Relancez le programme d&apos;installation pour corriger le problème.</translation>
@@ -1046,7 +1046,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location line="+14"/>
         <source>Module not installed in this build:
 %1</source>
-        <translation>Module non installé dans cette version :
+        <translation>Module non installé dans cette version&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1056,47 +1056,47 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location filename="../suite/pdf_export.cpp" line="+116"/>
         <source>PDF export cancelled; %1 was not changed.</source>
         <extracomment>%1 is the PDF file the export would have written.</extracomment>
-        <translation>Exportation PDF annulée ; %1 n&apos;a pas été modifié.</translation>
+        <translation>Exportation PDF annulée&#xa0;; %1 n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>PDF export failed: the engine could not be started.</source>
-        <translation>Échec de l&apos;exportation PDF : le moteur n&apos;a pas pu être démarré.</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: le moteur n&apos;a pas pu être démarré.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF export failed: the engine stopped unexpectedly.</source>
-        <translation>Échec de l&apos;exportation PDF : le moteur s&apos;est arrêté de façon inattendue.</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: le moteur s&apos;est arrêté de façon inattendue.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>PDF export failed: the engine reported an error (exit status %1).</source>
         <extracomment>%1 is the number the engine ended with.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : le moteur a signalé une erreur (code de sortie %1).</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: le moteur a signalé une erreur (code de sortie %1).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PDF export failed: the engine produced no PDF from %1.</source>
         <extracomment>%1 is the document that was to be exported.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : le moteur n&apos;a produit aucun PDF à partir de %1.</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: le moteur n&apos;a produit aucun PDF à partir de %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PDF export failed: what the engine produced from %1 is not a PDF.</source>
         <extracomment>%1 is the document that was to be exported.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : ce que le moteur a produit à partir de %1 n&apos;est pas un PDF.</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: ce que le moteur a produit à partir de %1 n&apos;est pas un PDF.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>PDF export failed: the engine produced an incomplete PDF from %1.</source>
         <extracomment>%1 is the document that was to be exported.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : le moteur a produit un PDF incomplet à partir de %1.</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: le moteur a produit un PDF incomplet à partir de %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exported PDF: %1</source>
         <extracomment>%1 is the PDF file written.</extracomment>
-        <translation>PDF exporté : %1</translation>
+        <translation>PDF exporté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1105,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location filename="../settings/settings_actions.cpp" line="+22"/>
         <source>The engine profile could not be renamed to %1; it was left as it is.</source>
         <extracomment>%1 is the folder the profile was to be kept aside as</extracomment>
-        <translation>Le profil du moteur n&apos;a pas pu être renommé en %1 ; il a été laissé tel quel.</translation>
+        <translation>Le profil du moteur n&apos;a pas pu être renommé en %1&#xa0;; il a été laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../settings/settings_decisions.cpp" line="+21"/>
@@ -1116,7 +1116,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     <message>
         <location line="+5"/>
         <source>There is no engine profile yet; it is made at the next start of a document.</source>
-        <translation>Il n&apos;existe pas encore de profil du moteur ; il sera créé à la prochaine ouverture d&apos;un document.</translation>
+        <translation>Il n&apos;existe pas encore de profil du moteur&#xa0;; il sera créé à la prochaine ouverture d&apos;un document.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1128,7 +1128,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location line="+5"/>
         <source>The engine profile was reset. The old one is kept as %1; a new one is made at the next start of a document.</source>
         <extracomment>%1 is the folder the old profile is kept as</extracomment>
-        <translation>Le profil du moteur a été réinitialisé. L&apos;ancien est conservé sous %1 ; un nouveau sera créé à la prochaine ouverture d&apos;un document.</translation>
+        <translation>Le profil du moteur a été réinitialisé. L&apos;ancien est conservé sous %1&#xa0;; un nouveau sera créé à la prochaine ouverture d&apos;un document.</translation>
     </message>
 </context>
 <context>
@@ -1157,7 +1157,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location line="+10"/>
         <source>&amp;Filter:</source>
         <extracomment>Label of the field that narrows the list of recent files</extracomment>
-        <translation>&amp;Filtrer :</translation>
+        <translation>&amp;Filtrer&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1254,7 +1254,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location line="+111"/>
         <source>File not found: %1</source>
         <extracomment>Tool tip of a recent file that is gone; %1 is its path</extracomment>
-        <translation>Fichier introuvable : %1</translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../launcher/recent/recent_table.cpp" line="+47"/>
@@ -1288,7 +1288,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     <message>
         <location line="+1"/>
         <source>Press Enter to open the selected file; the context menu offers more</source>
-        <translation>Appuyez sur Entrée pour ouvrir le fichier sélectionné ; le menu contextuel propose d&apos;autres actions</translation>
+        <translation>Appuyez sur Entrée pour ouvrir le fichier sélectionné&#xa0;; le menu contextuel propose d&apos;autres actions</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1319,7 +1319,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     <message>
         <location line="+1"/>
         <source>Take the selected file off the list; the file stays</source>
-        <translation>Retirer le fichier sélectionné de la liste ; le fichier est conservé</translation>
+        <translation>Retirer le fichier sélectionné de la liste&#xa0;; le fichier est conservé</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1342,7 +1342,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <translation>Effacer la liste des fichiers récents dans tous les programmes TAVRIN</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>More actions</source>
         <extracomment>Tool tip of the cell that opens a row&apos;s menu</extracomment>
         <translation>Plus d&apos;actions</translation>
@@ -1417,7 +1417,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <location line="+30"/>
         <source>The recent documents list was not updated: %1.</source>
         <extracomment>%1 says why, e.g. another program kept the list locked</extracomment>
-        <translation>La liste des documents récents n&apos;a pas été mise à jour : %1.</translation>
+        <translation>La liste des documents récents n&apos;a pas été mise à jour&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1431,12 +1431,12 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+114"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-111"/>
         <source>&amp;Open…</source>
         <translation>&amp;Ouvrir…</translation>
     </message>
@@ -1447,12 +1447,12 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     </message>
     <message>
         <location line="+2"/>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Open…</source>
         <translation>Ouvrir…</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-109"/>
         <source>Save &amp;As…</source>
         <translation>Enregistrer &amp;sous…</translation>
     </message>
@@ -1468,7 +1468,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     </message>
     <message>
         <location line="+3"/>
-        <source>Export as &amp;PDF</source>
+        <source>Export as P&amp;DF</source>
         <translation>Exporter au format &amp;PDF</translation>
     </message>
     <message>
@@ -1478,12 +1478,12 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     </message>
     <message>
         <location line="+1"/>
-        <location line="+320"/>
+        <location line="+324"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location line="-317"/>
+        <location line="-321"/>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
     </message>
@@ -1539,13 +1539,13 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
     </message>
     <message>
         <location line="+6"/>
-        <location line="+184"/>
+        <location line="+188"/>
         <source>About %1</source>
         <extracomment>%1 is the edition&apos;s name, e.g. Tavrin Write™</extracomment>
         <translation>À propos de %1</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-187"/>
         <source>Show the edition&apos;s version and engine</source>
         <translation>Afficher la version de l&apos;édition et son moteur</translation>
     </message>
@@ -1582,7 +1582,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
         <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Open in Editor</source>
         <translation>Ouvrir dans l&apos;éditeur</translation>
     </message>
@@ -1638,7 +1638,7 @@ Version %2
 Une édition de %3, par %4.
 
 Les documents sont modifiés par le moteur bureautique.
-Moteur : %5</translation>
+Moteur&#xa0;: %5</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1671,7 +1671,7 @@ Moteur : %5</translation>
     <message>
         <location line="+1"/>
         <source>To save a new document under a name of your choice, use Save As in the window where you edit it.</source>
-        <translation>Pour enregistrer un nouveau document sous le nom de votre choix, utilisez « Enregistrer sous » dans la fenêtre où vous le modifiez.</translation>
+        <translation>Pour enregistrer un nouveau document sous le nom de votre choix, utilisez «&#xa0;Enregistrer sous&#xa0;» dans la fenêtre où vous le modifiez.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1688,7 +1688,7 @@ Moteur : %5</translation>
         <location line="+36"/>
         <source>Exporting PDF: %1…</source>
         <extracomment>%1 is the path of the PDF file being written</extracomment>
-        <translation>Exportation PDF : %1…</translation>
+        <translation>Exportation PDF&#xa0;: %1…</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1709,7 +1709,7 @@ Moteur : %5</translation>
     <message>
         <location line="+11"/>
         <source>A print is already on its way; try again when it is done.</source>
-        <translation>Une impression est déjà en cours ; réessayez lorsqu&apos;elle sera terminée.</translation>
+        <translation>Une impression est déjà en cours&#xa0;; réessayez lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1749,19 +1749,19 @@ Moteur : %5</translation>
         <location filename="../suite/pdf_export_job.cpp" line="+41"/>
         <source>PDF export failed: %1</source>
         <extracomment>%1 says why the document was refused, as a sentence.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : %1</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>PDF export failed: no temporary folder could be made (%1).</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : impossible de créer un dossier temporaire (%1).</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: impossible de créer un dossier temporaire (%1).</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>PDF export failed: %1 could not be written (%2).</source>
         <extracomment>%1 is the PDF file to write, %2 the system&apos;s reason.</extracomment>
-        <translation>Échec de l&apos;exportation PDF : %1 n&apos;a pas pu être écrit (%2).</translation>
+        <translation>Échec de l&apos;exportation PDF&#xa0;: %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
 </context>
 <context>
@@ -1883,7 +1883,7 @@ Moteur : %5</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>&amp;Format:</source>
+        <source>F&amp;ormat:</source>
         <translation>For&amp;mat :</translation>
     </message>
     <message>
@@ -1917,7 +1917,7 @@ Moteur : %5</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Target folder:</source>
-        <translation>&amp;Dossier de destination :</translation>
+        <translation>&amp;Dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2008,42 +2008,47 @@ Moteur : %5</translation>
     <message>
         <location line="+15"/>
         <source>no office engine was found; reinstall the suite to repair it</source>
-        <translation>aucun moteur bureautique n&apos;a été trouvé ; réinstallez la suite pour la réparer</translation>
+        <translation>aucun moteur bureautique n&apos;a été trouvé&#xa0;; réinstallez la suite pour la réparer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Done: %1</source>
         <extracomment>%1 is the path of the result</extracomment>
-        <translation>Terminé : %1</translation>
+        <translation>Terminé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancelled: %1</source>
         <extracomment>%1 is the path of the document</extracomment>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed: %1: %2</source>
         <extracomment>%1 is the path of the document, %2 why it has no result</extracomment>
-        <translation>Échec : %1 : %2</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+14"/>
         <source>%1 of %Ln document(s) exported.</source>
         <extracomment>%1 documents of all %n were exported</extracomment>
         <translation>
-            <numerusform>Document exporté : %1 sur %Ln.</numerusform>
-            <numerusform>Documents exportés : %1 sur %Ln.</numerusform>
+            <numerusform>Document exporté&#xa0;: %1 sur %Ln.</numerusform>
+            <numerusform>Documents exportés&#xa0;: %1 sur %Ln.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>tavrin::LanguageChoice</name>
     <message>
-        <location filename="../settings/language_choice.cpp" line="+25"/>
+        <location filename="../settings/language_choice.cpp" line="+26"/>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Languages</source>
+        <translation>Langues</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2065,7 +2070,7 @@ Moteur : %5</translation>
         <location line="+3"/>
         <source>The office engine has no language pack for %1: its windows stay in their own language. Programs of the suite that are already open change their language when they next start.</source>
         <extracomment>%1 is a language&apos;s name in that language, e.g. &quot;Español&quot;</extracomment>
-        <translation>Le moteur bureautique n&apos;a pas de pack de langue pour %1 : ses fenêtres restent dans leur langue d&apos;origine. Les programmes de la suite déjà ouverts changeront de langue à leur prochain démarrage.</translation>
+        <translation>Le moteur bureautique n&apos;a pas de pack de langue pour %1&#xa0;: ses fenêtres restent dans leur langue d&apos;origine. Les programmes de la suite déjà ouverts changeront de langue à leur prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -2098,7 +2103,7 @@ Moteur : %5</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;Printer:</source>
+        <source>P&amp;rinter:</source>
         <translation>Im&amp;primante :</translation>
     </message>
     <message>
@@ -2115,7 +2120,7 @@ Moteur : %5</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Copies:</source>
-        <translation>&amp;Copies :</translation>
+        <translation>&amp;Copies&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2176,61 +2181,61 @@ Moteur : %5</translation>
         <location filename="../suite/print_job.cpp" line="+19"/>
         <source>Failed: %1: the engine could not be started</source>
         <extracomment>%1 is the document.</extracomment>
-        <translation>Échec : %1 : le moteur n&apos;a pas pu être démarré</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: le moteur n&apos;a pas pu être démarré</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed: %1: the engine stopped unexpectedly</source>
         <extracomment>%1 is the document.</extracomment>
-        <translation>Échec : %1 : le moteur s&apos;est arrêté de façon inattendue</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: le moteur s&apos;est arrêté de façon inattendue</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Failed: %1: the engine reported an error (exit status %2)</source>
         <extracomment>%1 is the document, %2 the number the engine ended with.</extracomment>
-        <translation>Échec : %1 : le moteur a signalé une erreur (code de sortie %2)</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: le moteur a signalé une erreur (code de sortie %2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sent to %1: %2</source>
         <extracomment>%1 is the printer, %2 the document.</extracomment>
-        <translation>Envoyé à %1 : %2</translation>
+        <translation>Envoyé à %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Failed: %1: no such document</source>
         <extracomment>%1 is the document.</extracomment>
-        <translation>Échec : %1 : document introuvable</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: document introuvable</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed: %1: %2</source>
         <extracomment>%1 is the document, %2 why it is refused (&quot;damaged or not a Word file&quot;).</extracomment>
-        <translation>Échec : %1 : %2</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Failed: %1: no office engine was found; reinstall the suite to repair it</source>
         <extracomment>%1 is the document.</extracomment>
-        <translation>Échec : %1 : aucun moteur bureautique n&apos;a été trouvé ; réinstallez la suite pour la réparer</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: aucun moteur bureautique n&apos;a été trouvé&#xa0;; réinstallez la suite pour la réparer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Failed: %1: no temporary folder could be made (%2)</source>
         <extracomment>%1 is the document, %2 the system&apos;s reason.</extracomment>
-        <translation>Échec : %1 : impossible de créer un dossier temporaire (%2)</translation>
+        <translation>Échec&#xa0;: %1&#xa0;: impossible de créer un dossier temporaire (%2)</translation>
     </message>
 </context>
 <context>
     <name>tavrin::SettingsWindow</name>
     <message>
-        <location filename="../settings/settings_window.cpp" line="+48"/>
+        <location filename="../settings/settings_window.cpp" line="+56"/>
         <source>Copy</source>
         <extracomment>Command that copies a shown value (a path) to the clipboard</extracomment>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Suite settings</source>
         <translation>Paramètres de la suite</translation>
     </message>
@@ -2253,13 +2258,13 @@ Moteur : %5</translation>
         <location line="+2"/>
         <source>Program:</source>
         <extracomment>The engine&apos;s program file</extracomment>
-        <translation>Programme :</translation>
+        <translation>Programme&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Found by:</source>
         <extracomment>How the engine was found, e.g. &quot;the TAVRIN_SOFFICE environment variable&quot;</extracomment>
-        <translation>Trouvé via :</translation>
+        <translation>Trouvé via&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2281,7 +2286,7 @@ Moteur : %5</translation>
         <location line="+3"/>
         <source>Start-up:</source>
         <extracomment>When the engine starts</extracomment>
-        <translation>Démarrage :</translation>
+        <translation>Démarrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2292,7 +2297,7 @@ Moteur : %5</translation>
         <location line="+4"/>
         <source>Lan&amp;guage:</source>
         <extracomment>Label of the choice of the suite&apos;s language</extracomment>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2308,7 +2313,7 @@ Moteur : %5</translation>
     <message>
         <location line="+1"/>
         <source>Data folder:</source>
-        <translation>Dossier de données :</translation>
+        <translation>Dossier de données&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2365,17 +2370,17 @@ Moteur : %5</translation>
         <translation>État des paramètres</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The data folder could not be opened: %1</source>
-        <translation>Le dossier de données n&apos;a pas pu être ouvert : %1</translation>
+        <translation>Le dossier de données n&apos;a pas pu être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The launch log could not be opened: %1</source>
-        <translation>Le journal de lancement n&apos;a pas pu être ouvert : %1</translation>
+        <translation>Le journal de lancement n&apos;a pas pu être ouvert&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+36"/>
         <source>Not found</source>
         <extracomment>In place of the engine program&apos;s path when no engine was found</extracomment>
         <translation>Introuvable</translation>
@@ -2394,7 +2399,7 @@ Moteur : %5</translation>
     <message>
         <location line="-7"/>
         <source>Reset the engine profile? Your engine settings start afresh at the next start of a document; the old profile is kept aside, not deleted.</source>
-        <translation>Réinitialiser le profil du moteur ? Les paramètres du moteur repartiront de zéro à la prochaine ouverture d&apos;un document ; l&apos;ancien profil est mis de côté, pas supprimé.</translation>
+        <translation>Réinitialiser le profil du moteur&#xa0;? Les paramètres du moteur repartiront de zéro à la prochaine ouverture d&apos;un document&#xa0;; l&apos;ancien profil est mis de côté, pas supprimé.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2405,7 +2410,7 @@ Moteur : %5</translation>
         <location line="+2"/>
         <source>Clear the lists of recent documents of %1, %2 and %3? The documents themselves are not touched.</source>
         <extracomment>%1, %2 and %3 are the editions&apos; names</extracomment>
-        <translation>Effacer les listes de documents récents de %1, %2 et %3 ? Les documents eux-mêmes ne sont pas modifiés.</translation>
+        <translation>Effacer les listes de documents récents de %1, %2 et %3&#xa0;? Les documents eux-mêmes ne sont pas modifiés.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2420,7 +2425,7 @@ Moteur : %5</translation>
     <message>
         <location line="+1"/>
         <source>A recent document list could not be cleared; an edition may be busy with it. Try again.</source>
-        <translation>Une liste de documents récents n&apos;a pas pu être effacée ; une édition l&apos;utilise peut-être. Réessayez.</translation>
+        <translation>Une liste de documents récents n&apos;a pas pu être effacée&#xa0;; une édition l&apos;utilise peut-être. Réessayez.</translation>
     </message>
 </context>
 </TS>
