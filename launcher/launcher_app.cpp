@@ -2,6 +2,7 @@
 
 #include "ahead_start.h"
 #include "engine_ahead.h"
+#include "first_paint.h"
 #include "home_window.h"
 #include "look.h"
 #include "suite_identity.h"
@@ -27,7 +28,8 @@ void prepareLauncherProcess()
 
 void applyLauncherIdentity(QApplication &app)
 {
-    applySuiteIdentity(launcherApplicationName());
+    // Qt's own texts (standard dialogs, none on the home window) once the home window has painted.
+    applySuiteIdentity(launcherApplicationName(), ToolkitTexts::Later);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("TAVRIN Meridel 1.0"));
 
     QFont font = QApplication::font();
@@ -53,6 +55,7 @@ int runLauncher(int argc, char **argv)
         return startEngineAheadAlone();
     HomeWindow window(nullptr, homeWindowReveal());
     EngineAhead *ahead = engineAheadAfterFirstPaint(&window);
+    whenFirstPainted(&window, &app, [] { applyToolkitLanguage(QCoreApplication::applicationDirPath()); });
     // A session's end or a stop request quits like a close, so nothing started ahead is left behind.
     platform::StopRequests stops;
     QObject::connect(&stops, &platform::StopRequests::requested, &app, &QCoreApplication::quit);

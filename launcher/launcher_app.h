@@ -11,7 +11,8 @@ namespace tavrin {
 // accessibility bus, painting) do not each reserve and touch an arena of their own.
 void prepareLauncherProcess();
 
-// Identity and default font of the launcher, in the order the application expects them.
+// Identity, language and default font of the launcher, in the order the application expects them.
+// Qt's own texts in the language are left for after the home window's first paint.
 void applyLauncherIdentity(QApplication &app);
 
 // When the launcher's home window asks to be shown. On X11 mapping a window goes through the

@@ -1,7 +1,5 @@
 #include "suite_identity.h"
 
-#include "suite_language.h"
-
 #include <QCoreApplication>
 
 namespace tavrin {
@@ -46,13 +44,13 @@ QList<SuiteEdition> suiteEditions()
     return {writeEdition(), sheetsEdition(), presentEdition()};
 }
 
-void applySuiteIdentity(const QString &applicationName)
+void applySuiteIdentity(const QString &applicationName, ToolkitTexts toolkit)
 {
     QCoreApplication::setOrganizationName(suiteOrganizationName());
     QCoreApplication::setOrganizationDomain(suiteOrganizationDomain());
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(suiteVersion());
-    applySuiteLanguage(QCoreApplication::applicationDirPath());
+    applySuiteLanguage(QCoreApplication::applicationDirPath(), toolkit);
 }
 
 } // namespace tavrin

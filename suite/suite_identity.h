@@ -1,5 +1,7 @@
 #pragma once
 
+#include "suite_language.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,6 +29,6 @@ QList<SuiteEdition> suiteEditions();
 
 // Organization, domain, version and `applicationName` on the running application, and the
 // suite's language (see suite_language.h) loaded into it.
-void applySuiteIdentity(const QString &applicationName);
+void applySuiteIdentity(const QString &applicationName, ToolkitTexts toolkit = ToolkitTexts::AtStart);
 
 } // namespace tavrin

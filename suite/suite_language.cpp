@@ -150,7 +150,7 @@ QString currentSuiteLanguage()
     return QStringLiteral("en");
 }
 
-QString applySuiteLanguage(const QString &applicationDir)
+QString applySuiteLanguage(const QString &applicationDir, ToolkitTexts toolkit)
 {
     Q_UNUSED(layoutDirectionEntry)
     const QString folder = translationsFolder(applicationDir);
@@ -166,18 +166,26 @@ QString applySuiteLanguage(const QString &applicationDir)
     }
     // The translator installed last is asked first: English plural forms under everything else.
     loadTranslation(QStringLiteral(":/i18n/tavrin_en.qm"));
-    if (tag != QLatin1String("en")) {
-        const QString qtFile = QStringLiteral("/qtbase_%1.qm").arg(tag);
-        if (!loadTranslation(folder + qtFile))
-            loadTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + qtFile);
+    if (tag != QLatin1String("en"))
         loadTranslation(folder + QStringLiteral("/tavrin_%1.qm").arg(tag));
-    }
     // Dates and numbers in the chosen language; the desktop's own locale when it speaks it already,
     // so that an English desktop in Britain keeps its dates.
     const QLocale locale(tag);
     const bool desktopSpeaksIt = locale.language() == QLocale::C || locale.language() == QLocale::system().language();
     QLocale::setDefault(desktopSpeaksIt ? QLocale::system() : locale);
+    if (toolkit == ToolkitTexts::AtStart)
+        applyToolkitLanguage(applicationDir);
     return tag;
+}
+
+void applyToolkitLanguage(const QString &applicationDir)
+{
+    const QString tag = currentSuiteLanguage();
+    if (tag == QLatin1String("en"))
+        return;
+    const QString file = QStringLiteral("/qtbase_%1.qm").arg(tag);
+    if (!loadTranslation(translationsFolder(applicationDir) + file))
+        loadTranslation(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + file);
 }
 
 QString engineLanguage(const QString &tag)

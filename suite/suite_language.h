@@ -38,10 +38,18 @@ QString chooseLanguage(const QString &setting, const QStringList &uiLanguages, c
 // The language the running program speaks, as chosen by `applySuiteLanguage`: "en" before.
 QString currentSuiteLanguage();
 
-// Chooses the language from the setting and the desktop, loads the suite's and Qt's translations
-// for it into the running application and makes it the default locale (dates, numbers). An
-// Arabic translation turns the application's layout right to left. Returns the chosen tag.
-QString applySuiteLanguage(const QString &applicationDir);
+// When a program takes Qt's own texts (standard buttons and dialogs) in its language: at start,
+// or later, once its first window is painted (`applyToolkitLanguage`), which none of them is part of.
+enum class ToolkitTexts { AtStart, Later };
+
+// Chooses the language from the setting and the desktop, loads the suite's translation (and Qt's,
+// at start) for it into the running application and makes it the default locale (dates,
+// numbers). An Arabic translation turns the application's layout right to left. Returns the
+// chosen tag.
+QString applySuiteLanguage(const QString &applicationDir, ToolkitTexts toolkit = ToolkitTexts::AtStart);
+
+// Qt's own texts in the language `applySuiteLanguage` chose.
+void applyToolkitLanguage(const QString &applicationDir);
 
 // The engine's name for the suite's language, for its interface language setting ("es", "en-US").
 QString engineLanguage(const QString &tag);

@@ -2,12 +2,11 @@
 
 #include "engine_ahead.h"
 #include "engine_ahead_settings.h"
+#include "first_paint.h"
 #include "launch_log.h"
 #include "launch_setup.h"
 #include "machine_memory.h"
 
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavrin {
@@ -23,38 +22,14 @@ EngineAhead *makeEngineAhead(QObject *parent)
     return ahead;
 }
 
-// Starts `ahead` on the first paint event of `home`, after that paint has finished.
-class FirstPaintWatch : public QObject
-{
-public:
-    FirstPaintWatch(QWidget *home, EngineAhead *ahead)
-        : QObject(ahead)
-        , m_ahead(ahead)
-    {
-        home->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_ahead, [ahead = m_ahead] {
-                ahead->start(EngineAheadSettings::load().startAhead, platform::machineMemoryBytes());
-            });
-        }
-        return false;
-    }
-
-private:
-    EngineAhead *m_ahead;
-};
-
 } // namespace
 
 EngineAhead *engineAheadAfterFirstPaint(QWidget *home)
 {
     EngineAhead *ahead = makeEngineAhead(home);
-    new FirstPaintWatch(home, ahead);
+    whenFirstPainted(home, ahead, [ahead] {
+        ahead->start(EngineAheadSettings::load().startAhead, platform::machineMemoryBytes());
+    });
     return ahead;
 }
 

@@ -133,14 +133,28 @@ private slots:
         QCOMPARE(currentSuiteLanguage(), QStringLiteral("en"));
     }
 
+    // A program may take Qt's own texts later than its own (the launcher, after its first paint).
+    void toolkitTextsLater()
+    {
+        test::TempHome home;
+        chooseInSettings(QStringLiteral("de"));
+        QCOMPARE(applySuiteLanguage(programDir(), ToolkitTexts::Later), QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("tavrin::LanguageChoice", "Language"), QStringLiteral("Sprache"));
+        applyToolkitLanguage(programDir());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    }
+
     // English counts in the source texts' numerus form, with no other translation loaded.
     void englishPlurals()
     {
         test::TempHome home;
         QCOMPARE(applySuiteLanguage(programDir()), QStringLiteral("en"));
-        QTranslator probe;
-        QVERIFY(probe.load(QStringLiteral(":/i18n/tavrin_en.qm")));
-        QVERIFY(!probe.isEmpty());
+        const char *source = "%1 of %Ln document(s) exported.";
+        QCOMPARE(QCoreApplication::translate("tavrin::ExportWindow", source, nullptr, 1).arg(1),
+                 QStringLiteral("1 of 1 document exported."));
+        QCOMPARE(QCoreApplication::translate("tavrin::ExportWindow", source, nullptr, 3).arg(2),
+                 QStringLiteral("2 of 3 documents exported."));
     }
 
     void engineLanguageNames_data()
