@@ -1,4 +1,5 @@
 #include "event_timeout.h"
+#include "profile_seed.h"
 #include "real_launcher.h"
 #include "temp_home.h"
 #include "test_files.h"
@@ -91,7 +92,8 @@ private slots:
         QVERIFY2(launcher.start(m_prefix + QStringLiteral("/bin/tavrin-meridel")), "the home window did not appear");
         launcher.clickTile(0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seeded), 10000);
-        QCOMPARE(test::readTestFile(seeded), test::readTestFile(seed));
+        // The branding, and the engine told the launcher's language (English here).
+        QCOMPARE(test::readTestFile(seeded), brandingWithLanguage(test::readTestFile(seed), QStringLiteral("en-US")));
 
         const QString title = test::waitForWindowTitle(QStringLiteral(" Writer"), test::kEngineTimeoutMs);
         QVERIFY2(!title.isEmpty(), qPrintable(test::clientWindowTitles().join(QLatin1String(" / "))));

@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("icon 16") << "-rw-r--r-- root/root .* ./usr/share/icons/hicolor/16x16/apps/systems.corvane.TavrinSheets.png\n";
         QTest::newRow("icon 256") << "-rw-r--r-- root/root .* ./usr/share/icons/hicolor/256x256/apps/systems.corvane.TavrinMeridel.png\n";
         QTest::newRow("metainfo") << "-rw-r--r-- root/root .* ./usr/share/metainfo/systems.corvane.TavrinMeridel.metainfo.xml\n";
+        QTest::newRow("Spanish") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/translations/tavrin_es.qm\n";
+        QTest::newRow("Arabic") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/translations/tavrin_ar.qm\n";
+        QTest::newRow("Qt's German") << "-rw-r--r-- root/root .* ./usr/lib/tavrin-meridel/translations/qtbase_de.qm\n";
     }
     void contents()
     {
@@ -76,6 +79,12 @@ private slots:
         for (const char *package : {"libreoffice-writer", "libreoffice-calc", "libreoffice-impress", "libqt6widgets6",
                                     "libqt6printsupport6", "libc6"})
             QVERIFY2(line.contains(QLatin1String(package)), qPrintable(line));
+        // The engine's language packs for the suite's languages.
+        const QString suggests = QRegularExpression(QStringLiteral("\\n Suggests: ([^\\n]*)")).match(m_info).captured(1);
+        for (const char *package : {"libreoffice-l10n-es", "libreoffice-l10n-de", "libreoffice-l10n-fr", "libreoffice-l10n-ar"})
+            QVERIFY2(suggests.contains(QLatin1String(package)), qPrintable(m_info));
+        // The tests' pseudo-language stays in the build.
+        QVERIFY(!m_contents.contains(QLatin1String("x-pseudo")));
     }
 
 private:
