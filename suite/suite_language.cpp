@@ -3,12 +3,13 @@
 #include "suite_folders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <utility>
 
 namespace tavrin {
 
@@ -98,13 +99,17 @@ QString translationsFolder(const QString &applicationDir)
     return applicationDir + QStringLiteral("/translations");
 }
 
-QStringList availableLanguages(const QString &folder)
+QStringList availableLanguages(const QString &folder, const QString &alsoTag)
 {
+    // Each candidate's file looked up by name: no listing of the folder at every start.
+    QStringList candidates;
+    for (const SuiteLanguage &language : suiteLanguages())
+        candidates.append(language.tag);
+    if (!alsoTag.isEmpty() && !candidates.contains(alsoTag))
+        candidates.append(alsoTag);
     QStringList tags{QStringLiteral("en")};
-    const QStringList files = QDir(folder).entryList({QStringLiteral("tavrin_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString &file : files) {
-        const QString tag = file.mid(7, file.size() - 7 - 3);
-        if (!tag.isEmpty() && !tags.contains(tag))
+    for (const QString &tag : std::as_const(candidates)) {
+        if (tag != QLatin1String("en") && QFileInfo::exists(folder + QStringLiteral("/tavrin_%1.qm").arg(tag)))
             tags.append(tag);
     }
     return tags;
@@ -154,8 +159,8 @@ QString applySuiteLanguage(const QString &applicationDir, ToolkitTexts toolkit)
 {
     Q_UNUSED(layoutDirectionEntry)
     const QString folder = translationsFolder(applicationDir);
-    const QString tag =
-        chooseLanguage(languageSetting(), QLocale::system().uiLanguages(), availableLanguages(folder));
+    const QString setting = languageSetting();
+    const QString tag = chooseLanguage(setting, QLocale::system().uiLanguages(), availableLanguages(folder, setting));
     // Applied again (a test choosing another language), the earlier translations go first.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         const auto earlier = app->findChildren<QTranslator *>(translatorName(), Qt::FindDirectChildrenOnly);

@@ -24,8 +24,9 @@ QString nativeLanguageName(const QString &tag);
 // "translations" beside the programs.
 QString translationsFolder(const QString &applicationDir);
 
-// The tags that have a translation of the suite in `folder`, English always among them.
-QStringList availableLanguages(const QString &folder);
+// The suite's languages (and `alsoTag`, a language only tests build) that have a translation in
+// `folder`, English always among them.
+QStringList availableLanguages(const QString &folder, const QString &alsoTag = QString());
 
 // The user's choice, "language" in the suite settings: a tag, or empty for the desktop's language.
 QString languageSetting();

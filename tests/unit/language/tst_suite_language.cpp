@@ -73,9 +73,11 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (const char *name : {"tavrin_de.qm", "tavrin_ar.qm", "qtbase_fr.qm", "tavrin_es.ts"})
+        for (const char *name : {"tavrin_de.qm", "tavrin_ar.qm", "qtbase_fr.qm", "tavrin_es.ts", "tavrin_x-test.qm"})
             QVERIFY(test::writeTestFile(folder.filePath(QString::fromLatin1(name)), "x"));
-        QCOMPARE(availableLanguages(folder.path()), QStringList({"en", "ar", "de"}));
+        QCOMPARE(availableLanguages(folder.path()), QStringList({"en", "de", "ar"}));
+        // A language the suite does not ship counts only when asked for by name.
+        QCOMPARE(availableLanguages(folder.path(), QStringLiteral("x-test")), QStringList({"en", "de", "ar", "x-test"}));
         QCOMPARE(availableLanguages(folder.filePath(QStringLiteral("missing"))), QStringList{"en"});
     }
 
