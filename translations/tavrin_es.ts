@@ -1134,7 +1134,7 @@ Vuelva a ejecutar el instalador para repararlo.</translation>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../suite/suite_language.cpp" line="+19"/>
+        <location filename="../suite/suite_language.cpp" line="+20"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Not a text to show: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>

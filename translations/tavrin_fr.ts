@@ -1134,7 +1134,7 @@ Relancez le programme d&apos;installation pour corriger le problème.</translati
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../suite/suite_language.cpp" line="+19"/>
+        <location filename="../suite/suite_language.cpp" line="+20"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Not a text to show: &quot;LTR&quot; for a language written left to right, &quot;RTL&quot; for one written right to left.</extracomment>
         <translation>LTR</translation>
@@ -1884,7 +1884,7 @@ Moteur&#xa0;: %5</translation>
     <message>
         <location line="+5"/>
         <source>F&amp;ormat:</source>
-        <translation>For&amp;mat :</translation>
+        <translation>For&amp;mat&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2104,7 +2104,7 @@ Moteur&#xa0;: %5</translation>
     <message>
         <location line="+1"/>
         <source>P&amp;rinter:</source>
-        <translation>Im&amp;primante :</translation>
+        <translation>Im&amp;primante&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
