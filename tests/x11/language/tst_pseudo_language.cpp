@@ -530,8 +530,12 @@ private slots:
                 languages << language.tag;
         }
         for (const QString &language : std::as_const(languages)) {
-            for (int i = 0; i < windows.size(); ++i)
+            for (int i = 0; i < windows.size(); ++i) {
+                // Qt's own file dialog: every accelerator in it is Qt's, translated by Qt.
+                if (windows.at(i).name.endsWith(QLatin1String("open dialog")))
+                    continue;
                 QTest::addRow("%s: %s", qPrintable(language), qPrintable(windows.at(i).name)) << language << i;
+            }
         }
     }
     void acceleratorsDistinct()
@@ -543,15 +547,12 @@ private slots:
             return;
         QStringList clashes;
         bool checked = false;
-        bool fileDialog = false;
         test::suiteWindows().at(row).open([&](QWidget *window) {
-            fileDialog = qobject_cast<QFileDialog *>(window) != nullptr;
+            QVERIFY2(!qobject_cast<QFileDialog *>(window), "Qt's file dialog, left out of this check by its name");
             clashes = acceleratorClashes(window);
             checked = true;
         });
         QVERIFY(checked);
-        if (fileDialog)
-            QSKIP("Qt's own file dialog: every accelerator in it is Qt's");
         verifyNone(clashes, "shared accelerators");
     }
 
